@@ -1,0 +1,11 @@
+#include "reading_state.h"
+
+namespace karunel {
+
+ReadingState &readingState()
+{
+    static ReadingState state;
+    return state;
+}
+
+} // namespace karunel

@@ -1,0 +1,143 @@
+#include "report.h"
+
+#include "bead_catalogue.h"
+
+namespace karunel {
+namespace {
+
+constexpr AdviceLists kAdvice{
+    .benefits = {
+        "Benefits of Rudraksh",
+        "1.Rudraksh beads help overcome problems and difficult periods in life.",
+        "2.They have no negative effects like gemstones.",
+        "3.Rudraksh beads have many medicinal and spiritual properties.",
+        "4.They have electric and magnetic properties that get enhanced when worn with metal.",
+        "5.Rudraksh beads also give you peace of mind, better concentration and have good "
+        "healing powers.",
+    },
+    .dos = {
+        "Do 's  for keeping Rudraksh",
+        "1.Clean them with brushes that have soft bristles.",
+        "2.Oil the beads regularly with mustard oil.",
+        "3.Keep them in a clean and holy place.",
+        "4.They are lucky and can be hung in front of homes and temple doors.",
+        "5.Keep them in the holy place of worship so that the whole house is filled with "
+        "positive energy.",
+    },
+    .donts = {
+        "Dont 's  for keeping Rudraksh",
+        "1.Don't wear rudraksh beads while sleeping.",
+        "2.Do not use someone else's Rudraksh mala.",
+        "3.Remove the beads while having a bath.",
+        "4.Do not wear the beads like a ring on your fingers.",
+        "5.The rosary beads used for chanting mantra should not be worn on the body.",
+    },
+};
+
+constexpr int kCyan = 3;
+constexpr int kLightBlue = 9;
+constexpr int kLightGreen = 10;
+constexpr int kLightCyan = 11;
+constexpr int kLightYellow = 14;
+constexpr int kBrightWhite = 15;
+
+constexpr std::string_view kCrLf = "\r\n";
+
+// Writes at the end of the document with a current colour and bold setting, which stay in
+// force until changed, as in a rich-text box written at its caret.
+class ReportWriter {
+public:
+    explicit ReportWriter(ReportDocument &document) : m_document(document) {}
+
+    void setColour(int colour) { m_colour = colour; }
+    void setBold(bool bold) { m_bold = bold; }
+
+    template <typename... Parts>
+    void write(const Parts &...parts)
+    {
+        std::string text;
+        (text.append(parts), ...);
+        m_document.emplace_back(TextRun{std::move(text), m_colour, m_bold});
+    }
+
+    void picture(int imageNumber) { m_document.emplace_back(PictureItem{imageNumber}); }
+
+private:
+    ReportDocument &m_document;
+    int m_colour = kBrightWhite;
+    bool m_bold = false;
+};
+
+void writeAdviceList(ReportWriter &out, const AdviceList &list, std::string_view after)
+{
+    out.setBold(true);
+    out.setColour(kLightBlue);
+    out.write(list[0], kCrLf);
+    out.setBold(false);
+    out.setColour(kCyan);
+    for (std::size_t line = 1; line < list.size(); ++line)
+        out.write(list[line], kCrLf);
+    out.write(after);
+}
+
+void writeHeading(ReportWriter &out, int colour, std::string_view before, std::string_view heading,
+                  std::string_view after)
+{
+    out.setColour(colour);
+    out.setBold(true);
+    out.write(before, heading, after);
+    out.setBold(false);
+}
+
+void writeValue(ReportWriter &out, std::string_view value)
+{
+    out.setColour(kLightYellow);
+    out.write(value, kCrLf, kCrLf);
+}
+
+} // namespace
+
+const AdviceLists &LoadAdviceLists()
+{
+    return kAdvice;
+}
+
+ReportDocument ComposeReportDocument(std::string_view signName)
+{
+    const auto beads = SelectBeads(signName);
+    const AdviceLists &advice = LoadAdviceLists();
+
+    ReportDocument document;
+    // Each advice list is 7 runs; each bead section 2 + 1 + 2 + 8 * 2.
+    document.reserve(3 * 7 + beads.size() * 21);
+    ReportWriter out(document);
+
+    // One empty line after the benefits and the do's, two after the don'ts.
+    writeAdviceList(out, advice.benefits, kCrLf);
+    writeAdviceList(out, advice.dos, kCrLf);
+    writeAdviceList(out, advice.donts, "\r\n\r\n");
+
+    for (const std::size_t index : beads) {
+        const BeadRecord &bead = beadCatalogue()[index];
+        writeHeading(out, kBrightWhite, {}, "Rudraksha Name", kCrLf);
+        writeHeading(out, kLightGreen, {}, bead.name, "\r\n\r\n");
+        out.picture(static_cast<int>(index) + 1);
+        // The line break before "Interpretation" ends the picture's line.
+        writeHeading(out, kLightCyan, kCrLf, "Interpretation", kCrLf);
+        writeValue(out, bead.interpretation);
+
+        const std::pair<std::string_view, std::string_view> fields[] = {
+            {"Symbol Of", bead.symbolOf},         {"Ruling Planet", bead.rulingPlanet},
+            {"Body Parts", bead.bodyParts},       {"Ailments", bead.ailments},
+            {"Mantras", bead.mantras},            {"Day To Wear", bead.dayToWear},
+            {"Rituals To Wear", bead.ritualsToWear}, {"Number", bead.number},
+        };
+        for (const auto &[heading, value] : fields) {
+            writeHeading(out, kLightCyan, {}, heading, kCrLf);
+            writeValue(out, value);
+        }
+    }
+    return document;
+}
+
+} // namespace karunel

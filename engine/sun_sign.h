@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace karunel {
+
+// One row of the sign table. Every field is constant text; field n (name = 0 ...
+// negativeTraits = 11) is shown beside caption label n of the result window.
+struct SunSignRecord {
+    std::string_view name;
+    std::string_view element;
+    std::string_view rulingPlanet;
+    std::string_view luckyNumber;
+    std::string_view luckyColor;
+    std::string_view luckyDay;
+    std::string_view birthStone;
+    std::string_view quality;
+    std::string_view compatibility;
+    std::string_view famousPeople;
+    std::string_view positiveTraits;
+    std::string_view negativeTraits;
+    std::string_view pictureKey; // "aries.jpg" ... "pisces.jpg"
+};
+
+inline constexpr std::size_t kSunSignCount = 12;
+
+// The twelve signs in table order: index 0 = Aries ... 11 = Pisces.
+const std::array<SunSignRecord, kSunSignCount> &sunSignTable();
+
+// The sign of a birthday. monthName must be one of "January" ... "December", exactly
+// (letter case included); any other text gives no sign, and the caller keeps the sign it
+// had. The day is compared with the month's threshold only, never with the month's length.
+std::optional<std::string_view> DetermineSunSign(std::int16_t day, std::string_view monthName);
+
+// The table index of the sign with exactly this name, or nothing.
+std::optional<std::size_t> findSunSign(std::string_view name);
+
+} // namespace karunel

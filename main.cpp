@@ -1,0 +1,11 @@
+#include "placeholder_window.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    karunel::PlaceholderWindow window;
+    window.show();
+    return app.exec();
+}
