@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QUrl>
+
+namespace karunel {
+
+// The caption of every message box.
+inline const QString kProgramTitle = QStringLiteral("Karunel");
+
+enum class MessageIcon { Information, Stop };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+struct FileDialogRequest {
+    QString title;
+    QString filter;        // as Qt writes it: "Karunel (*.bsr)"
+    QString defaultSuffix; // without the dot
+};
+
+// Everything that leaves the process or waits on a person goes through here, so that
+// tests can put a recording fake in place of the desktop.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A modal message box captioned kProgramTitle; returns the button pressed.
+    virtual MessageAnswer showMessage(const QString &text, MessageIcon icon,
+                                      MessageButtons buttons = MessageButtons::Ok) = 0;
+    // The chosen path, or an empty string after a cancel.
+    virtual QString openFileName(const FileDialogRequest &request) = 0;
+    virtual QString saveFileName(const FileDialogRequest &request) = 0;
+    // Hands the address to the desktop's browser without waiting; failures pass silently.
+    virtual void openUrl(const QUrl &url) = 0;
+    virtual QDate today() = 0;
+    virtual void seedRandom() = 0;
+    // A fraction uniform in [0, 1).
+    virtual double randomFraction() = 0;
+    // True while the clipboard holds what this program put there.
+    virtual bool clipboardIsOurs() = 0;
+    virtual void clearClipboard() = 0;
+    // Ends the process at once with this exit status; no further handling runs.
+    virtual void endProcess(int status) = 0;
+};
+
+Platform &platform();
+// Installs the platform every later call uses; the caller keeps ownership.
+void setPlatform(Platform *platform);
+
+} // namespace karunel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+namespace karunel {
+
+// The refer-a-friend form as it was at the last press of its submit button, and the
+// address last built from it. One instance for the whole run.
+struct ReferralRequest {
+    QString ReferrerName;
+    QString ReferrerEmail;
+    QString ReferralMessage;
+    QString FriendName;
+    QString FriendEmail;
+    QString ReferralUrl;
+};
+
+ReferralRequest &referralRequest();
+
+// The five text boxes of the form, untrimmed.
+struct ReferralForm {
+    QString name;
+    QString email;
+    QString message;
+    QString friendName;
+    QString friendEmail;
+};
+
+// The placeholders the form's boxes start with; a value equal to one counts as missing.
+inline const QString kNamePlaceholder = QStringLiteral("Your Name");
+inline const QString kEmailPlaceholder = QStringLiteral("Your Email Address");
+inline const QString kMessagePlaceholder = QStringLiteral("Your Message");
+inline const QString kFriendNamePlaceholder = QStringLiteral("Friend's Name");
+inline const QString kFriendEmailPlaceholder = QStringLiteral("Friend's Email Address");
+
+// Removes spaces at both ends and nothing else: tabs and line breaks stay.
+QString trimSpaces(const QString &text);
+
+// One press of "Refer A Friend &Now": stores the trimmed values, tests the two addresses,
+// then SubmitReferral.
+void SubmitReferralForm(const ReferralForm &form);
+// Tests that every value is present, builds ReferralUrl and opens it; or shows the one
+// message of the first failing test.
+void SubmitReferral();
+void OpenReferralUrl();
+
+} // namespace karunel

@@ -1,0 +1,103 @@
+#include "frm_about.h"
+
+#include "clickable_label.h"
+#include "look.h"
+#include "web_links.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace karunel {
+
+ClickableLabel *linkLabel(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
+                          QPoint topLeft)
+{
+    auto *link = new ClickableLabel(parent);
+    link->setObjectName(name);
+    link->setText(caption);
+    QFont underlined = font;
+    underlined.setUnderline(true);
+    link->setFont(underlined);
+    QPalette palette = link->palette();
+    palette.setColor(QPalette::WindowText, colours::yellow);
+    link->setPalette(palette);
+    link->move(topLeft);
+    link->adjustSize();
+    return link;
+}
+
+frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("Karunel v1.0"));
+    setWindowIcon(programIcon());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setModal(true);
+    setFixedSize(twips(5610), twips(3600));
+    setFont(verdana(8.25));
+    paint(this, colours::darkTeal, colours::black);
+
+    picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setGeometry(twipsRect(90, 120, 480, 480));
+    picIcon->setPixmap(programIcon().pixmap(32, 32));
+
+    Label2 = new QLabel(QStringLiteral("Karunel v1.0"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(verdana(12, true));
+    QPalette titlePalette = Label2->palette();
+    titlePalette.setColor(QPalette::WindowText, colours::teal);
+    Label2->setPalette(titlePalette);
+    Label2->move(twips(750), twips(120));
+    Label2->adjustSize();
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(twipsRect(750, 390, 4785, 1215));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setText(QStringLiteral(
+        "Karunel gives you the benefits of using Rudraksh beads based on astrology and zodiac signs. "
+        "These beads are said to have many medicinal and spiritual properties that can help you "
+        "overcome many problems in life. All rights to this software are reserved by its publisher."));
+
+    lblHomePage = linkLabel(this, QStringLiteral("lblHomePage"),
+                            QStringLiteral("Click here to visit ") + WebEndpoints::mainSiteHost(),
+                            verdana(8.25), QPoint(twips(1485), twips(1605)));
+    connect(lblHomePage, &ClickableLabel::clicked, this, [] { OpenHomePage(); });
+
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(twipsRect(90, 2040, 5445, 675));
+    Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label3->setFont(verdana(8.25, true));
+    QPalette whitePalette = Label3->palette();
+    whitePalette.setColor(QPalette::WindowText, colours::white);
+    Label3->setPalette(whitePalette);
+    Label3->setText(QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
+                                   "money online. Get this software fully branded for your website."));
+
+    lblCoBrand = linkLabel(this, QStringLiteral("lblCoBrand"), QStringLiteral("Click here for more details"),
+                           verdana(8.25), QPoint(twips(3240), twips(2715)));
+    connect(lblCoBrand, &ClickableLabel::clicked, this, [] { OpenFullBrandPage(); });
+
+    // A rule across the whole window, 2 pixels wide.
+    Line2 = new QWidget(this);
+    Line2->setObjectName(QStringLiteral("Line2"));
+    Line2->setGeometry(twips(-60), twips(3150) - 1, twips(7200) - twips(-60), 2);
+    paint(Line2, colours::rule, colours::rule);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(twipsRect(4275, 3240, 1260, 345));
+    cmdOK->setFont(verdana(8.25, true));
+    paint(cmdOK, colours::black, colours::silver);
+    // The default and the cancel button: Enter and Esc press it.
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    cmdOK->setFocus();
+}
+
+} // namespace karunel

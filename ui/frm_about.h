@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace karunel {
+
+class ClickableLabel;
+
+// The about window: the program's name, what it does, and links to the publisher.
+class frmAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmAbout(QWidget *parent = nullptr);
+
+    QLabel *picIcon = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label1 = nullptr;
+    ClickableLabel *lblHomePage = nullptr;
+    QLabel *Label3 = nullptr;
+    ClickableLabel *lblCoBrand = nullptr;
+    QWidget *Line2 = nullptr;
+    QPushButton *cmdOK = nullptr;
+};
+
+// A label drawn as a web link: yellow, underlined, a hand-shaped pointer, sized to its text.
+ClickableLabel *linkLabel(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
+                          QPoint topLeft);
+
+} // namespace karunel

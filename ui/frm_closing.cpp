@@ -1,0 +1,257 @@
+#include "frm_closing.h"
+
+#include "clickable_label.h"
+#include "forms.h"
+#include "frm_about.h"
+#include "look.h"
+#include "platform.h"
+#include "quit_all.h"
+#include "referral.h"
+#include "web_links.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace karunel {
+namespace {
+
+QGroupBox *navyFrame(QWidget *parent, const QString &name, const QString &caption, const QRect &rect)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    frame->setGeometry(rect);
+    frame->setFont(verdana(9.75, true));
+    paint(frame, colours::white, colours::navy);
+    return frame;
+}
+
+QLineEdit *formBox(QWidget *parent, const QString &name, const QString &placeholder, const QRect &rect)
+{
+    auto *box = new QLineEdit(placeholder, parent);
+    box->setObjectName(name);
+    box->setGeometry(rect);
+    paint(box, colours::black, colours::white);
+    box->setAutoFillBackground(false);
+    return box;
+}
+
+} // namespace
+
+const std::array<QString, 4> &frmClosing::appeals()
+{
+    const QString forum = WebEndpoints::mainSiteHost();
+    static const std::array<QString, 4> texts{
+        QStringLiteral("Programs like this one can only be created and maintained with your support. "
+                       "The best way to support us is to visit %1 regularly and take part in its "
+                       "discussions and activities.")
+            .arg(forum),
+        QStringLiteral("Please visit %1 regularly and support it by joining its discussions and "
+                       "activities. Without such visits we cannot support and maintain programs like "
+                       "this one.")
+            .arg(forum),
+        QStringLiteral("%1 is a free online discussion forum on astrology, tarot and other esoteric "
+                       "subjects. To help us develop and maintain this software, please visit it "
+                       "regularly.")
+            .arg(forum),
+        QStringLiteral("%1 needs your help! Visiting it regularly and taking part in its discussions "
+                       "and activities helps us maintain this software and develop many more programs.")
+            .arg(forum),
+    };
+    return texts;
+}
+
+frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmClosing"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowTitle(QStringLiteral("Karunel v1.0"));
+    setWindowIcon(programIcon());
+    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(twips(11115), twips(4725));
+    setFont(msSansSerif(8));
+    paint(this, colours::black, colours::white);
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(twipsRect(360, 217, 480, 480));
+    Picture1->setPixmap(programIcon().pixmap(32, 32));
+
+    Label1 = new QLabel(QStringLiteral("Karunel v1.0"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(msSansSerif(18));
+    Label1->move(twips(1080), twips(240));
+    Label1->adjustSize();
+
+    // The appeal is drawn when the screen loads and stays for the rest of the run.
+    platform().seedRandom();
+    const auto drawn = static_cast<std::size_t>(platform().randomFraction() * 4);
+    Label2 = new QLabel(appeals()[std::min<std::size_t>(drawn, 3)], this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(twipsRect(120, 840, 6975, 1095));
+    Label2->setFont(verdana(9.75, true));
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Check1 = new QPushButton(QStringLiteral("Click here to visit %1 now!").arg(WebEndpoints::mainSiteHost()),
+                             this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setCheckable(true);
+    Check1->setGeometry(twipsRect(30, 2040, 7185, 555));
+    Check1->setFont(verdana(14.25));
+    Check1->setCursor(Qt::PointingHandCursor);
+    QPalette checkPalette = Check1->palette();
+    checkPalette.setColor(QPalette::ButtonText, colours::blue);
+    Check1->setPalette(checkPalette);
+    connect(Check1, &QPushButton::clicked, this, &frmClosing::Check1_Click);
+
+    cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setGeometry(twipsRect(6000, 2760, 1245, 375));
+    connect(cmdClose, &QPushButton::clicked, this, [] { QuitAll(); });
+
+    Frame2 = navyFrame(this, QStringLiteral("Frame2"), QStringLiteral("Refer A Friend"),
+                       twipsRect(120, 3240, 7065, 1455));
+    const QFont boxFont = msSansSerif(8);
+    txtName = formBox(Frame2, QStringLiteral("txtName"), kNamePlaceholder, twipsRect(85, 360, 3375, 285));
+    txtEmail = formBox(Frame2, QStringLiteral("txtEmail"), kEmailPlaceholder, twipsRect(3600, 360, 3375, 285));
+    txtFriendName = formBox(Frame2, QStringLiteral("txtFriendName"), kFriendNamePlaceholder,
+                            twipsRect(85, 720, 3375, 285));
+    txtFriendEmail = formBox(Frame2, QStringLiteral("txtFriendEmail"), kFriendEmailPlaceholder,
+                             twipsRect(3600, 720, 3375, 285));
+    for (QLineEdit *box : {txtName, txtEmail, txtFriendName, txtFriendEmail})
+        box->setFont(boxFont);
+
+    cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2);
+    cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
+    cmdSubmit->setGeometry(twipsRect(1920, 1080, 3375, 285));
+    cmdSubmit->setFont(verdana(8.25, true));
+    paint(cmdSubmit, colours::black, colours::silver);
+    connect(cmdSubmit, &QPushButton::clicked, this, &frmClosing::cmdSubmit_Click);
+
+    // Below the frame's lower edge, so never seen; only the Tab key reaches it.
+    txtMessage = new QPlainTextEdit(QStringLiteral("Your Message\r\n"), Frame2);
+    txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    txtMessage->setGeometry(twipsRect(4800, 3600, 1815, 495));
+    txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtMessage->setTabChangesFocus(true);
+
+    for (QWidget *box : std::initializer_list<QWidget *>{txtName, txtEmail, txtFriendName, txtFriendEmail, txtMessage})
+        box->installEventFilter(this);
+
+    Frame6 = navyFrame(this, QStringLiteral("Frame6"), QStringLiteral("Download More Programs"),
+                       twipsRect(7320, 120, 3735, 4575));
+    Label3 = new QLabel(Frame6);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(twipsRect(120, 360, 3495, 3855));
+    Label3->setFont(verdana(9));
+    Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label3->setText(QStringLiteral(
+        "If you have enjoyed Karunel, you will enjoy our other programs too. What began as a single "
+        "program has grown into a large collection covering astrology, psychic subjects, tarot, "
+        "numerology and the occult. Every one of them is simple to use, fun and informative. Try them "
+        "for yourself, and share the experience with your friends and family."));
+
+    lblGoToHome = linkLabel(Frame6, QStringLiteral("lblGoToHome"), QStringLiteral("Visit our programs page now"),
+                            verdana(9, true), QPoint(twips(75), twips(4250)));
+    connect(lblGoToHome, &ClickableLabel::clicked, this, [] { OpenCataloguePage(); });
+
+    setTabOrder(cmdClose, Check1);
+    setTabOrder(Check1, txtName);
+    setTabOrder(txtName, cmdSubmit);
+    setTabOrder(cmdSubmit, txtEmail);
+    setTabOrder(txtEmail, txtFriendEmail);
+    setTabOrder(txtFriendEmail, txtFriendName);
+    setTabOrder(txtFriendName, txtMessage);
+    cmdClose->setFocus();
+}
+
+void frmClosing::showOnTop()
+{
+    show();
+    raise();
+}
+
+void frmClosing::Check1_Click()
+{
+    // A click ticks the box; the box unticks itself at once and the home page opens.
+    if (!Check1->isChecked())
+        return;
+    Check1->setChecked(false);
+    OpenHomePage();
+}
+
+void frmClosing::cmdSubmit_Click()
+{
+    SubmitReferralForm({txtName->text(), txtEmail->text(), txtMessage->toPlainText(), txtFriendName->text(),
+                        txtFriendEmail->text()});
+}
+
+void frmClosing::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    forms::unloaded(this);
+    QuitAll();
+}
+
+QString frmClosing::placeholderOf(const QObject *box) const
+{
+    if (box == txtName)
+        return kNamePlaceholder;
+    if (box == txtEmail)
+        return kEmailPlaceholder;
+    if (box == txtFriendName)
+        return kFriendNamePlaceholder;
+    if (box == txtFriendEmail)
+        return kFriendEmailPlaceholder;
+    return kMessagePlaceholder;
+}
+
+QString frmClosing::textOf(const QObject *box) const
+{
+    if (box == txtMessage)
+        return txtMessage->toPlainText();
+    return static_cast<const QLineEdit *>(box)->text();
+}
+
+void frmClosing::setTextOf(QObject *box, const QString &text)
+{
+    if (box == txtMessage)
+        txtMessage->setPlainText(text);
+    else
+        static_cast<QLineEdit *>(box)->setText(text);
+}
+
+bool frmClosing::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (trimSpaces(textOf(watched)) == placeholderOf(watched))
+            setTextOf(watched, QString());
+        break;
+    case QEvent::FocusOut:
+        if (trimSpaces(textOf(watched)).isEmpty())
+            setTextOf(watched, placeholderOf(watched));
+        break;
+    case QEvent::KeyPress:
+        if ((watched == txtEmail || watched == txtFriendEmail)
+            && static_cast<QKeyEvent *>(event)->text() == QLatin1String(" ")) {
+            platform().showMessage(QStringLiteral("Email Address Cannot Contain Space"), MessageIcon::Stop);
+            static_cast<QWidget *>(watched)->setFocus();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace karunel

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace karunel {
+
+class ClickableLabel;
+
+// The closing screen: a support appeal, the refer-a-friend form and the publisher's other
+// programs. It stays above every other window, and leaving it ends the program.
+class frmClosing : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmClosing(QWidget *parent = nullptr);
+
+    // Shows the screen above every other window without moving it or taking the focus.
+    void showOnTop();
+
+    void Check1_Click();
+    void cmdSubmit_Click();
+
+    // The four support appeals; one is drawn when the screen loads.
+    static const std::array<QString, 4> &appeals();
+
+    QLabel *Picture1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QPushButton *Check1 = nullptr;
+    QPushButton *cmdClose = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    QLineEdit *txtName = nullptr;
+    QLineEdit *txtEmail = nullptr;
+    QLineEdit *txtFriendName = nullptr;
+    QLineEdit *txtFriendEmail = nullptr;
+    QPushButton *cmdSubmit = nullptr;
+    QPlainTextEdit *txtMessage = nullptr;
+    QGroupBox *Frame6 = nullptr;
+    QLabel *Label3 = nullptr;
+    ClickableLabel *lblGoToHome = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QString placeholderOf(const QObject *box) const;
+    QString textOf(const QObject *box) const;
+    void setTextOf(QObject *box, const QString &text);
+};
+
+} // namespace karunel

@@ -1,0 +1,334 @@
+#include "frm_karunel_result.h"
+
+#include "clickable_label.h"
+#include "forms.h"
+#include "frm_main.h"
+#include "look.h"
+#include "platform.h"
+#include "reading_state.h"
+#include "report_view.h"
+#include "sun_sign.h"
+#include "web_links.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace karunel {
+namespace {
+
+struct CaptionRow {
+    const char *caption;
+    int captionLeft;
+    int captionTop;
+    int valueTop;
+    const char *initialValue;
+};
+
+// Caption n sits at the left of its line, value n to its right on the same line.
+constexpr std::array<CaptionRow, 12> kRows{{
+    {"Sign", 120, 150, 150, "Sagittarius"},
+    {"Element", 120, 506, 506, "Earth"},
+    {"Ruling Planet", 120, 855, 862, "Neptune and Jupiter"},
+    {"Lucky Number", 120, 1218, 1218, "5, 7"},
+    {"Lucky Color", 120, 1574, 1574, "Burgundy and Black"},
+    {"Lucky Day", 120, 1930, 1930, "Wednesday"},
+    {"Birth Stone", 120, 2286, 2286, "Aquamarine"},
+    {"Quality", 120, 2642, 2642, "Cardinal"},
+    {"Compatibility", 120, 2998, 2998, "Aries, Sagittarius"},
+    {"Famous Person", 120, 3360, 3360,
+     "Ludwig van Beethoven, Steven Spielberg, Taylor Swift, Jimi Hendrix, Brad Pitt, "
+     "Kirk Douglas, Tina Turner"},
+    {"Positive Traits", 120, 3840, 0, nullptr},
+    {"Negative Traits", 4740, 3840, 0, nullptr},
+}};
+constexpr int kValueLeft = 2040;
+
+QString text(std::string_view value)
+{
+    return QString::fromLatin1(value.data(), static_cast<qsizetype>(value.size()));
+}
+
+// A one-line label that grows and shrinks with its text.
+void setFittedCaption(QLabel *label, const QString &caption)
+{
+    label->setText(caption);
+    label->adjustSize();
+}
+
+QPushButton *silverButton(QWidget *parent, const QString &name, const QString &caption, const QRect &rect)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(rect);
+    button->setFont(verdana(8.25, true));
+    button->setAutoDefault(false);
+    paint(button, colours::black, colours::silver);
+    return button;
+}
+
+QWidget *tabFrame(QWidget *parent, const QString &name)
+{
+    auto *frame = new QWidget(parent);
+    frame->setObjectName(name);
+    frame->setGeometry(twipsRect(127, 650, 9300, 5100));
+    paint(frame, colours::cyan, colours::black);
+    return frame;
+}
+
+} // namespace
+
+frmKarunelResult::frmKarunelResult(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmKarunelResult"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Karunel v1.0"));
+    setWindowIcon(programIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    buildControls();
+    buildMenus();
+    // A new result window always opens on its first tab.
+    TS->setCurrentIndex(0);
+    TS_Click();
+}
+
+void frmKarunelResult::buildControls()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(twips(9555), twips(6885));
+    client->setFont(verdana(8.25));
+    paint(client, colours::cyan, colours::black);
+    setCentralWidget(client);
+
+    auto *banner = new ClickableLabel(client);
+    banner->setObjectName(QStringLiteral("Label61"));
+    banner->setText(QStringLiteral("Join the busiest astrology discussion board on the web at %1")
+                        .arg(WebEndpoints::mainSiteHost()));
+    banner->setFont(verdana(8.25, true, true));
+    banner->setAlignment(Qt::AlignCenter);
+    QRect bannerRect = twipsRect(30, 0, 9495, 195);
+    bannerRect.setHeight(std::max(bannerRect.height(), banner->sizeHint().height()));
+    banner->setGeometry(bannerRect);
+    QPalette bannerPalette = banner->palette();
+    bannerPalette.setColor(QPalette::WindowText, colours::teal);
+    banner->setPalette(bannerPalette);
+    connect(banner, &ClickableLabel::clicked, this, [] { OpenHomePage(); });
+    Label61 = banner;
+
+    TS = new QTabWidget(client);
+    TS->setObjectName(QStringLiteral("TS"));
+    TS->setGeometry(twipsRect(30, 300, 9495, 5595));
+    TS->setFont(verdana(8.25, true));
+    TS->setPalette(QPalette());
+    TS->setAutoFillBackground(false);
+    TS->addTab(new QWidget, QStringLiteral("Sun Sign Details"));
+    TS->addTab(new QWidget, QStringLiteral("Karunel Results"));
+    connect(TS, &QTabWidget::currentChanged, this, &frmKarunelResult::TS_Click);
+
+    // The two tab frames lie over the tab strip's page area; the selected one is in front.
+    fraSunSign = tabFrame(client, QStringLiteral("fraSunSign"));
+    fraAstroDesign = tabFrame(client, QStringLiteral("fraAstroDesign"));
+    buildSignTab();
+    buildReportTab();
+
+    auto *brandFrame = new QGroupBox(client);
+    brandFrame->setObjectName(QStringLiteral("fraFullBrand"));
+    brandFrame->setGeometry(twipsRect(27, 6000, 7065, 855));
+    paint(brandFrame, colours::teal, colours::black);
+    fraFullBrand = brandFrame;
+    lblFullBrand = new ClickableLabel(fraFullBrand);
+    lblFullBrand->setObjectName(QStringLiteral("lblFullBrand"));
+    lblFullBrand->setText(QStringLiteral("Home Business Opportunity. Start your own Internet business "
+                                         "and make money online. Get this software fully branded for "
+                                         "your website. Click here for more details."));
+    lblFullBrand->setGeometry(twipsRect(120, 165, 6705, 615));
+    lblFullBrand->setFont(verdana(8.25, true, true));
+    lblFullBrand->setAlignment(Qt::AlignCenter);
+    lblFullBrand->setWordWrap(true);
+    paint(lblFullBrand, colours::teal, colours::black);
+    connect(lblFullBrand, &ClickableLabel::clicked, this, [] { OpenFullBrandPage(); });
+
+    cmdBack = silverButton(client, QStringLiteral("cmdBack"), QStringLiteral("&Back"),
+                           twipsRect(7200, 6227, 1100, 400));
+    cmdSave = silverButton(client, QStringLiteral("cmdSave"), QStringLiteral("&Save"),
+                           twipsRect(8400, 6227, 1100, 400));
+    connect(cmdBack, &QPushButton::clicked, this, &frmKarunelResult::cmdBack_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmKarunelResult::cmdSave_Click);
+}
+
+void frmKarunelResult::buildSignTab()
+{
+    for (std::size_t n = 0; n < kRows.size(); ++n) {
+        const CaptionRow &row = kRows[n];
+        auto *caption = new QLabel(QString::fromLatin1(row.caption), fraSunSign);
+        caption->setObjectName(QStringLiteral("lblCaption%1").arg(n));
+        caption->setFont(verdana(8.25, true));
+        caption->move(twips(row.captionLeft), twips(row.captionTop));
+        caption->adjustSize();
+        lblCaption[n] = caption;
+        if (!row.initialValue)
+            continue;
+        auto *value = new QLabel(fraSunSign);
+        value->setObjectName(QStringLiteral("lblResult%1").arg(n));
+        value->setFont(verdana(8.25));
+        value->move(twips(kValueLeft), twips(row.valueTop));
+        lblResult[n] = value;
+        setFittedCaption(value, QString::fromLatin1(row.initialValue));
+    }
+    // The famous people wrap over two lines of a fixed box.
+    QLabel *people = lblResult[9];
+    people->setWordWrap(true);
+    people->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    people->setGeometry(twipsRect(kValueLeft, 3360, 7100, 405));
+
+    for (std::size_t i = 0; i < txtTraits.size(); ++i) {
+        auto *box = new QTextEdit(fraSunSign);
+        box->setObjectName(QStringLiteral("txtTraits%1").arg(i));
+        box->setGeometry(i == 0 ? twipsRect(120, 4150, 4400, 855) : twipsRect(4740, 4150, 4400, 855));
+        box->setReadOnly(true);
+        box->setAcceptRichText(false);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->setFont(verdana(8.25));
+        paint(box, colours::cyan, colours::black);
+        box->verticalScrollBar()->setPalette(QPalette());
+        watchForClipboardRule(box);
+        txtTraits[i] = box;
+    }
+
+    picSunSign = new QLabel(fraSunSign);
+    picSunSign->setObjectName(QStringLiteral("picSunSign"));
+    picSunSign->setGeometry(twipsRect(6140, 220, 3000, 3000));
+    picSunSign->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picSunSign->setPixmap(QPixmap(QStringLiteral(":/signs/placeholder.jpg")));
+}
+
+void frmKarunelResult::buildReportTab()
+{
+    RTB = new QTextEdit(fraAstroDesign);
+    RTB->setObjectName(QStringLiteral("RTB"));
+    RTB->setGeometry(twipsRect(120, 120, 9050, 4815));
+    RTB->setReadOnly(true);
+    RTB->setFont(verdana(8.25));
+    // Black, so the report's white, yellow, cyan and green text can be read.
+    paint(RTB, colours::white, colours::black);
+    RTB->verticalScrollBar()->setPalette(QPalette());
+    RTB->horizontalScrollBar()->setPalette(QPalette());
+    watchForClipboardRule(RTB);
+}
+
+void frmKarunelResult::buildMenus()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuBack = mnuFile->addAction(QStringLiteral("&Back"), this, &frmKarunelResult::cmdBack_Click);
+    mnuBack->setObjectName(QStringLiteral("mnuBack"));
+    mnuFile->addSeparator();
+    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"), this, [] { OpenOnlineHelp(); });
+    mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
+    mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, [] { OpenHomePage(); });
+    mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
+    mnuHelp->addSeparator();
+    mnuUpdate = mnuHelp->addAction(QStringLiteral("Check for Software &Update"), this,
+                                   [] { OpenDownloadPage(); });
+    mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
+    mnuHelp->addSeparator();
+    mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"), this, [] { forms::showAbout(); });
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+}
+
+void frmKarunelResult::TS_Click()
+{
+    // Only the stacking changes: nothing is hidden or shown.
+    if (TS->currentIndex() == 0)
+        fraSunSign->raise();
+    else
+        fraAstroDesign->raise();
+}
+
+void frmKarunelResult::cmdBack_Click()
+{
+    forms::loadMain().show();
+    close();
+    forms::hideClosing();
+}
+
+void frmKarunelResult::cmdSave_Click()
+{
+}
+
+void frmKarunelResult::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    forms::mainOrResultClosed();
+    forms::unloaded(this);
+}
+
+void frmKarunelResult::watchForClipboardRule(QTextEdit *box)
+{
+    box->viewport()->setMouseTracking(true);
+    box->viewport()->installEventFilter(this);
+    connect(box, &QTextEdit::textChanged, this, [] {
+        if (platform().clipboardIsOurs())
+            platform().clearClipboard();
+    });
+}
+
+bool frmKarunelResult::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        // Text this program put on the clipboard goes as soon as the mouse touches the
+        // report or a trait box; what other programs put there is never touched.
+        if (platform().clipboardIsOurs())
+            platform().clearClipboard();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void ShowSunSign()
+{
+    const QByteArray name = readingState().sign.toLatin1();
+    const auto index = findSunSign(std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
+    if (!index)
+        return;
+    const SunSignRecord &sign = sunSignTable()[*index];
+    frmKarunelResult &window = forms::loadResult();
+    const std::string_view values[] = {
+        sign.name,       sign.element,    sign.rulingPlanet, sign.luckyNumber,   sign.luckyColor,
+        sign.luckyDay,   sign.birthStone, sign.quality,      sign.compatibility,
+    };
+    for (std::size_t n = 0; n < std::size(values); ++n)
+        setFittedCaption(window.lblResult[n], text(values[n]));
+    window.lblResult[9]->setText(text(sign.famousPeople));
+    window.txtTraits[0]->setPlainText(text(sign.positiveTraits));
+    window.txtTraits[1]->setPlainText(text(sign.negativeTraits));
+    window.picSunSign->setPixmap(QPixmap(QStringLiteral(":/signs/") + text(sign.pictureKey)));
+}
+
+void ComposeReport()
+{
+    const QByteArray name = readingState().sign.toLatin1();
+    const ReportDocument document =
+        ComposeReportDocument(std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
+    renderReport(document, *forms::loadResult().RTB);
+}
+
+} // namespace karunel

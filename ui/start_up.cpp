@@ -1,0 +1,44 @@
+#include "start_up.h"
+
+#include "clickable_label.h"
+#include "co_brand.h"
+#include "forms.h"
+#include "frm_main.h"
+#include "platform.h"
+#include "quit_all.h"
+#include "single_instance.h"
+
+namespace karunel {
+
+void CoBrand_Randomize()
+{
+    intCoBrandRandomNumber = coBrandNumber(platform().randomFraction());
+    frmMain *main = forms::mainWindow();
+    if (!main)
+        return;
+    switch (promotionFor(intCoBrandRandomNumber)) {
+    case PromotionInFront::FullBrand:
+        main->lblFullBrand->raise();
+        break;
+    case PromotionInFront::CoBrand:
+        main->lblCobrand->raise();
+        break;
+    case PromotionInFront::Unchanged:
+        break;
+    }
+}
+
+void StartUp(SingleInstance &instance)
+{
+    if (!instance.tryToRun()) {
+        platform().showMessage(QStringLiteral("Application is already running"), MessageIcon::Information);
+        QuitAll();
+        return;
+    }
+    setBeforeProcessEnds([&instance] { instance.release(); });
+    platform().seedRandom();
+    forms::loadMain().show();
+    CoBrand_Randomize();
+}
+
+} // namespace karunel
