@@ -175,8 +175,8 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
 
 void frmClosing::showOnTop()
 {
+    // Shown without activation; the stay-on-top hint keeps it above every other window.
     show();
-    raise();
 }
 
 void frmClosing::Check1_Click()

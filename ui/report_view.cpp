@@ -53,6 +53,7 @@ void renderReport(const ReportDocument &document, QTextEdit &box)
         }
     }
     cursor.endEditBlock();
+    box.moveCursor(QTextCursor::Start); // the reader starts at the top
     box.setReadOnly(true);
 }
 

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <deque>
+
+namespace karunel {
+
+// A stand-in for the desktop: records every message, address and ending, answers from
+// queues, and never blocks, opens a browser or reads the calendar.
+class RecordingPlatform : public Platform {
+public:
+    struct Message {
+        QString text;
+        MessageIcon icon;
+        MessageButtons buttons;
+    };
+
+    QList<Message> messages;
+    QList<QUrl> openedUrls;
+    QList<FileDialogRequest> openDialogs;
+    QList<FileDialogRequest> saveDialogs;
+    std::deque<MessageAnswer> answers;   // taken in turn; Ok or No when empty
+    std::deque<QString> openPaths;       // empty string: cancel
+    std::deque<QString> savePaths;
+    std::deque<double> fractions;        // 0.0 when empty
+    QDate date{2026, 12, 12};
+    int seeds = 0;
+    QList<int> endings;
+    bool clipboardOurs = false;
+    int clipboardClears = 0;
+
+    MessageAnswer showMessage(const QString &text, MessageIcon icon, MessageButtons buttons) override
+    {
+        messages.append({text, icon, buttons});
+        if (!answers.empty()) {
+            const MessageAnswer answer = answers.front();
+            answers.pop_front();
+            return answer;
+        }
+        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    }
+    QString openFileName(const FileDialogRequest &request) override
+    {
+        openDialogs.append(request);
+        return take(openPaths);
+    }
+    QString saveFileName(const FileDialogRequest &request) override
+    {
+        saveDialogs.append(request);
+        return take(savePaths);
+    }
+    void openUrl(const QUrl &url) override { openedUrls.append(url); }
+    QDate today() override { return date; }
+    void seedRandom() override { ++seeds; }
+    double randomFraction() override
+    {
+        if (fractions.empty())
+            return 0.0;
+        const double r = fractions.front();
+        fractions.pop_front();
+        return r;
+    }
+    bool clipboardIsOurs() override { return clipboardOurs; }
+    void clearClipboard() override
+    {
+        ++clipboardClears;
+        clipboardOurs = false;
+    }
+    void endProcess(int status) override { endings.append(status); }
+
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const Message &m : messages)
+            texts << m.text;
+        return texts;
+    }
+
+private:
+    static QString take(std::deque<QString> &queue)
+    {
+        if (queue.empty())
+            return {};
+        QString value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+};
+
+} // namespace karunel
