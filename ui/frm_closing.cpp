@@ -190,7 +190,7 @@ void frmClosing::Check1_Click()
 
 void frmClosing::cmdSubmit_Click()
 {
-    SubmitReferralForm({txtName->text(), txtEmail->text(), txtMessage->toPlainText(), txtFriendName->text(),
+    SubmitReferralForm({txtName->text(), txtEmail->text(), textOf(txtMessage), txtFriendName->text(),
                         txtFriendEmail->text()});
 }
 
@@ -216,8 +216,9 @@ QString frmClosing::placeholderOf(const QObject *box) const
 
 QString frmClosing::textOf(const QObject *box) const
 {
+    // A multi-line box writes its line breaks CR LF.
     if (box == txtMessage)
-        return txtMessage->toPlainText();
+        return txtMessage->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return static_cast<const QLineEdit *>(box)->text();
 }
 
