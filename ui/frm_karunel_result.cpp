@@ -6,6 +6,7 @@
 #include "look.h"
 #include "platform.h"
 #include "reading_state.h"
+#include "saved_reading.h"
 #include "report_view.h"
 #include "sun_sign.h"
 #include "web_links.h"
@@ -266,6 +267,14 @@ void frmKarunelResult::cmdBack_Click()
 
 void frmKarunelResult::cmdSave_Click()
 {
+    const QString path = platform().saveFileName(
+        {QStringLiteral("Karunel"), QStringLiteral("Karunel (*.bsr)"), QStringLiteral("bsr")});
+    if (path.isEmpty())
+        return; // cancelled: nothing written, nothing said
+    QString why;
+    if (!writeSavedReading(path, readingState().sign, &why))
+        platform().showMessage(QStringLiteral("The reading could not be saved to %1.\r\n%2").arg(path, why),
+                               MessageIcon::Stop);
 }
 
 void frmKarunelResult::closeEvent(QCloseEvent *event)

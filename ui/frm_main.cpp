@@ -7,6 +7,7 @@
 #include "platform.h"
 #include "reading_state.h"
 #include "report.h"
+#include "saved_reading.h"
 #include "sun_sign.h"
 #include "web_links.h"
 
@@ -285,6 +286,22 @@ void frmMain::cmdProceed_Click()
 
 void frmMain::cmdOpen_Click()
 {
+    const QString path = platform().openFileName(
+        {QStringLiteral("Select the source file"), QStringLiteral("Karunel (*.bsr)"), QStringLiteral("bsr")});
+    if (path.isEmpty())
+        return;
+    // A file that cannot be read or holds no sign changes nothing.
+    const std::optional<QString> sign = hasReadingSuffix(path) ? readSavedReading(path) : std::nullopt;
+    if (!sign) {
+        platform().showMessage(QStringLiteral("Please Check The File."), MessageIcon::Stop);
+        return;
+    }
+    readingState().sign = *sign;
+    ShowSunSign();
+    ComposeReport();
+    forms::loadResult().show();
+    close();
+    forms::hideClosing();
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

@@ -7,6 +7,7 @@
 #include "platform.h"
 #include "quit_all.h"
 #include "single_instance.h"
+#include "update_reminder.h"
 
 namespace karunel {
 
@@ -37,6 +38,7 @@ void StartUp(SingleInstance &instance)
     }
     setBeforeProcessEnds([&instance] { instance.release(); });
     platform().seedRandom();
+    RunUpdateReminder();
     forms::loadMain().show();
     CoBrand_Randomize();
 }

@@ -1,0 +1,65 @@
+#include "saved_reading.h"
+
+#include "scrambler.h"
+#include "sun_sign.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace karunel {
+namespace {
+
+// No sign name is longer than a dozen characters: a first line is never read past this,
+// so a huge or binary file is refused at once with flat memory.
+constexpr qint64 kLongestLine = 4096;
+
+} // namespace
+
+QByteArray savedReadingBytes(const QString &sign)
+{
+    return ScrambleText(sign).toLatin1() + "\r\n";
+}
+
+bool writeSavedReading(const QString &path, const QString &sign, QString *error)
+{
+    QSaveFile file(path);
+    // Unbuffered, so a failed write (a full disk, say) is seen by the write itself and
+    // commit() refuses to put the short file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = savedReadingBytes(sign);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool hasReadingSuffix(const QString &path)
+{
+    return path.endsWith(QLatin1String("bsr"), Qt::CaseSensitive);
+}
+
+std::optional<QString> readSavedReading(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray head = file.read(kLongestLine);
+    // The line runs to the first CR, or to the end of the file when there is none.
+    const qsizetype end = head.indexOf('\r');
+    if (end >= 0)
+        head.truncate(end);
+    else if (!file.atEnd())
+        return std::nullopt; // longer than any sign name could be
+    const QString sign = UnscrambleText(QString::fromLatin1(head));
+    const QByteArray name = sign.toLatin1();
+    if (!findSunSign(std::string_view(name.constData(), static_cast<std::size_t>(name.size()))))
+        return std::nullopt;
+    return sign;
+}
+
+} // namespace karunel

@@ -1,0 +1,219 @@
+// The scrambler, the saved-reading format, the settings store and the update reminder.
+#include "../support/recording_platform.h"
+
+#include "saved_reading.h"
+#include "scrambler.h"
+#include "settings_store.h"
+#include "sun_sign.h"
+#include "update_reminder.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace karunel;
+
+namespace {
+
+QString chars(std::initializer_list<int> codes)
+{
+    QString text;
+    for (const int code : codes)
+        text += QChar(char16_t(code));
+    return text;
+}
+
+} // namespace
+
+class ReadingsTest : public QObject {
+    Q_OBJECT
+
+private:
+    RecordingPlatform m_platform;
+
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Never the real user's settings.
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(settingsFilePath().contains(QLatin1String(".qttest")));
+    }
+
+    void init()
+    {
+        m_platform = RecordingPlatform{};
+        setPlatform(&m_platform);
+        QFile::remove(settingsFilePath());
+    }
+
+    void scramblerEdges()
+    {
+        QCOMPARE(ScrambleText(QString()), QString());
+        QCOMPARE(UnscrambleText(QString()), QString());
+        // Reversed, each code raised.
+        const QString ab = ScrambleText(QStringLiteral("ab"));
+        QCOMPARE(ab, chars({'b' + ScrambleOffset, 'a' + ScrambleOffset}));
+        // A code that would pass 255 is dropped when scrambling, one below 0 when unscrambling.
+        QCOMPARE(ScrambleText(chars({0xff, 'a'})).size(), 1);
+        QCOMPARE(ScrambleText(QString(QChar(char16_t(0xff - ScrambleOffset)))).size(), 1);
+        QCOMPARE(ScrambleText(QString(QChar(char16_t(0x100 - ScrambleOffset)))).size(), 0);
+        QCOMPARE(UnscrambleText(chars({0, 'z'})).size(), 1);
+        // A character without a single-byte code counts as "?".
+        QCOMPARE(UnscrambleText(ScrambleText(QStringLiteral("\u20ac1"))), QStringLiteral("?1"));
+        // Past 32,767 characters the result is empty.
+        QCOMPARE(ScrambleText(QString(32768, QLatin1Char('a'))), QString());
+        QCOMPARE(UnscrambleText(QString(32768, QLatin1Char('a'))), QString());
+        QCOMPARE(ScrambleText(QString(32767, QLatin1Char('a'))).size(), 32767);
+    }
+
+    void everySignRoundTrips()
+    {
+        for (const SunSignRecord &sign : sunSignTable()) {
+            const QString name = QString::fromLatin1(sign.name.data(), static_cast<qsizetype>(sign.name.size()));
+            const QString scrambled = ScrambleText(name);
+            QCOMPARE(scrambled.size(), name.size());
+            QVERIFY(scrambled != name);
+            QCOMPARE(UnscrambleText(scrambled), name);
+        }
+    }
+
+    void savedReadingBytesAreFixed()
+    {
+        // This format is what earlier saved readings hold: it never changes.
+        QCOMPARE(savedReadingBytes(QStringLiteral("Leo")), QByteArray("tjQ\r\n"));
+        QCOMPARE(savedReadingBytes(QStringLiteral("Sagittarius")), QByteArray("xznwfyynlfX\r\n"));
+    }
+
+    void readingTheFirstLine_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("sign"); // empty: refused
+
+        QTest::newRow("a saved reading") << "leo.bsr" << QByteArray("tjQ\r\n") << "Leo";
+        QTest::newRow("several lines") << "more.bsr" << QByteArray("tjQ\r\nhjxnuN\r\nxyz") << "Leo";
+        QTest::newRow("no line end") << "bare.bsr" << QByteArray("tjQ") << "Leo";
+        QTest::newRow("empty") << "empty.bsr" << QByteArray() << QString();
+        QTest::newRow("a lower-case sign") << "lower.bsr" << QByteArray("tjq\r\n") << QString();
+        QTest::newRow("garbage") << "junk.bsr" << QByteArray("\x00\xff\x01\x80\r\n", 6) << QString();
+        QTest::newRow("a line longer than any sign")
+            << "long.bsr" << QByteArray(100000, 'Q') << QString();
+    }
+
+    void readingTheFirstLine()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, sign);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        writeFile(path, bytes);
+        const std::optional<QString> read = readSavedReading(path);
+        QCOMPARE(read.value_or(QString()), sign);
+        QCOMPARE(read.has_value(), !sign.isEmpty());
+    }
+
+    void hugeFileIsRefusedWithoutReadingIt()
+    {
+        QTemporaryDir dir;
+        QFile huge(dir.filePath(QStringLiteral("huge.bsr")));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(qint64(1) << 30)); // sparse: a gibibyte of zeros, no line end
+        huge.close();
+        QVERIFY(!readSavedReading(huge.fileName()).has_value());
+        QVERIFY(!readSavedReading(dir.filePath(QStringLiteral("vanished.bsr"))).has_value());
+        QVERIFY(!readSavedReading(dir.path()).has_value());
+    }
+
+    void suffixIsExactlyBsr()
+    {
+        QVERIFY(hasReadingSuffix(QStringLiteral("/home/asha/reading.bsr")));
+        QVERIFY(hasReadingSuffix(QStringLiteral("readingbsr")));
+        QVERIFY(!hasReadingSuffix(QStringLiteral("reading.BSR")));
+        QVERIFY(!hasReadingSuffix(QStringLiteral("reading.bsr ")));
+        QVERIFY(!hasReadingSuffix(QStringLiteral("bs")));
+    }
+
+    void settingsAreStoredScrambled()
+    {
+        QVERIFY(ReadStoredSetting(QStringLiteral("Duration")).isEmpty());
+        QVERIFY(WriteStoredSetting(QStringLiteral("Duration"), QStringLiteral("2026-12-12")));
+        QCOMPARE(ReadStoredSetting(QStringLiteral("Duration")), QStringLiteral("2026-12-12"));
+        QFile file(settingsFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray stored = file.readAll();
+        QVERIFY(stored.contains("[Settings]"));
+        QVERIFY(!stored.contains("Duration"));
+        QVERIFY(!stored.contains("2026"));
+        QVERIFY(!stored.contains("12-12"));
+    }
+
+    void reminder_data()
+    {
+        QTest::addColumn<QString>("stored");  // "none", "not a date", or days from today
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<bool>("storesToday");
+
+        QTest::newRow("first run") << "none" << true << false << true;
+        QTest::newRow("today") << "0" << true << false << false;
+        QTest::newRow("14 days ago") << "-14" << true << false << false;
+        QTest::newRow("14 days ahead") << "14" << true << false << false;
+        QTest::newRow("15 days ago, Yes") << "-15" << true << true << true;
+        QTest::newRow("15 days ago, No") << "-15" << false << true << true;
+        QTest::newRow("15 days ahead, Yes") << "15" << true << true << true;
+        QTest::newRow("15 days ahead, No") << "15" << false << true << true;
+        QTest::newRow("a year ago, Yes") << "-365" << true << true << true;
+        QTest::newRow("not a date") << "not a date" << true << false << false;
+        QTest::newRow("a date in another format") << "12/12/2026" << true << false << false;
+    }
+
+    void reminder()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, yes);
+        QFETCH(bool, asks);
+        QFETCH(bool, storesToday);
+
+        const QString key = QStringLiteral("Duration");
+        QString before;
+        if (stored != QLatin1String("none")) {
+            bool isNumber = false;
+            const int days = stored.toInt(&isNumber);
+            before = isNumber ? m_platform.date.addDays(days).toString(QStringLiteral("yyyy-MM-dd")) : stored;
+            QVERIFY(WriteStoredSetting(key, before));
+        }
+        m_platform.answers = {yes ? MessageAnswer::Yes : MessageAnswer::No};
+
+        RunUpdateReminder();
+
+        if (asks) {
+            QCOMPARE(m_platform.messages.size(), 1);
+            QCOMPARE(m_platform.messages[0].text,
+                     QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?"));
+            QCOMPARE(m_platform.messages[0].icon, MessageIcon::Information);
+            QCOMPARE(m_platform.messages[0].buttons, MessageButtons::YesNo);
+        } else {
+            QVERIFY(m_platform.messages.isEmpty());
+        }
+        QCOMPARE(ReadStoredSetting(key), storesToday ? QStringLiteral("2026-12-12") : before);
+        const QList<QUrl> download{QUrl(QStringLiteral("https://karunel.example.org/download-karunel.html"))};
+        QCOMPARE(m_platform.openedUrls, asks && yes ? download : QList<QUrl>{});
+
+        // The next start on the same day says nothing more.
+        m_platform.messages.clear();
+        RunUpdateReminder();
+        QVERIFY(m_platform.messages.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(ReadingsTest)
+#include "readings_test.moc"

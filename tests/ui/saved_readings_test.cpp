@@ -1,0 +1,210 @@
+// Saving a reading from the result window and opening one from the main window.
+#include "../support/recording_platform.h"
+#include "../support/test_windows.h"
+
+#include "forms.h"
+#include "frm_closing.h"
+#include "frm_karunel_result.h"
+#include "frm_main.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace karunel;
+
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class SavedReadingsTest : public QObject {
+    Q_OBJECT
+
+private:
+    RecordingPlatform m_platform;
+    QTemporaryDir m_dir;
+
+    frmKarunelResult &resultFor(const QString &sign)
+    {
+        readingState().sign = sign;
+        ShowSunSign();
+        ComposeReport();
+        frmKarunelResult &result = forms::loadResult();
+        result.show();
+        return result;
+    }
+
+private slots:
+    void init()
+    {
+        m_platform = RecordingPlatform{};
+        setPlatform(&m_platform);
+    }
+    void cleanup() { resetProgramState(); }
+
+    void saveWritesTheScrambledSign()
+    {
+        frmKarunelResult &result = resultFor(QStringLiteral("Leo"));
+        const QString path = m_dir.filePath(QStringLiteral("asha.bsr"));
+        m_platform.savePaths = {path, path};
+        result.cmdSave->click();
+        QCOMPARE(contentOf(path), QByteArray("tjQ\r\n"));
+        result.cmdSave->click(); // a second save of the same reading is identical
+        QCOMPARE(contentOf(path), QByteArray("tjQ\r\n"));
+
+        QCOMPARE(m_platform.saveDialogs.size(), 2);
+        QCOMPARE(m_platform.saveDialogs[0].title, QStringLiteral("Karunel"));
+        QCOMPARE(m_platform.saveDialogs[0].filter, QStringLiteral("Karunel (*.bsr)"));
+        QCOMPARE(m_platform.saveDialogs[0].defaultSuffix, QStringLiteral("bsr"));
+        QVERIFY(m_platform.messages.isEmpty());
+        QCOMPARE(forms::resultWindow(), &result);
+        QVERIFY(result.isVisible());
+        QCOMPARE(readingState().sign, QStringLiteral("Leo"));
+    }
+
+    void cancelledSaveWritesNothing()
+    {
+        frmKarunelResult &result = resultFor(QStringLiteral("Leo"));
+        const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
+        result.cmdSave->click(); // the fake dialog answers with a cancel
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
+        QVERIFY(m_platform.messages.isEmpty());
+        QVERIFY(result.isVisible());
+    }
+
+    void failedSaveKeepsTheOldFileAndSaysSo_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("folder gone") << "folder";
+        QTest::newRow("disk full while writing") << "full";
+        QTest::newRow("target is a folder") << "directory";
+    }
+
+    void failedSaveKeepsTheOldFileAndSaysSo()
+    {
+        QFETCH(QString, failure);
+        frmKarunelResult &result = resultFor(QStringLiteral("Aries"));
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("old.bsr"));
+        writeFile(path, "tjQ\r\n");
+        if (failure == QLatin1String("folder"))
+            path = dir.filePath(QStringLiteral("no such folder/new.bsr"));
+        if (failure == QLatin1String("directory"))
+            QVERIFY(QDir(dir.path()).mkpath(path = dir.filePath(QStringLiteral("taken.bsr"))));
+        m_platform.savePaths = {path};
+
+        rlimit before{};
+        if (failure == QLatin1String("full")) {
+            // Every write past two bytes fails, as on a full disk; root cannot get round it.
+            std::signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &before);
+            rlimit tiny = before;
+            tiny.rlim_cur = 2;
+            setrlimit(RLIMIT_FSIZE, &tiny);
+        }
+        result.cmdSave->click();
+        if (failure == QLatin1String("full"))
+            setrlimit(RLIMIT_FSIZE, &before);
+
+        QCOMPARE(contentOf(dir.filePath(QStringLiteral("old.bsr"))), QByteArray("tjQ\r\n"));
+        QCOMPARE(m_platform.messages.size(), 1);
+        QVERIFY(m_platform.messages[0].text.startsWith(QStringLiteral("The reading could not be saved")));
+        QCOMPARE(m_platform.messages[0].icon, MessageIcon::Stop);
+        QVERIFY(result.isVisible());
+        const QStringList leftovers = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(leftovers, QStringList{"old.bsr"}); // no temporary file left behind
+    }
+
+    void openCommand_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("sign"); // empty: "Please Check The File."
+
+        QTest::newRow("leo.bsr") << "leo.bsr" << QByteArray("tjQ\r\n") << "Leo";
+        QTest::newRow("several lines") << "lines.bsr" << QByteArray("tjQ\r\nfxnuNA\r\n") << "Leo";
+        QTest::newRow("readingbsr, no dot") << "readingbsr" << QByteArray("xjhxnU\r\n") << "Pisces";
+        QTest::newRow("reading.BSR") << "reading.BSR" << QByteArray("tjQ\r\n") << QString();
+        QTest::newRow("no line end") << "bare.bsr" << QByteArray("tjQ") << "Leo";
+        QTest::newRow("empty") << "empty.bsr" << QByteArray() << QString();
+        QTest::newRow("garbage") << "junk.bsr" << QByteArray("\x89PNG\r\n\x1a\n\x00\x00", 10) << QString();
+        QTest::newRow("lower-case sign") << "lower.bsr" << QByteArray("tjq\r\n") << QString();
+        QTest::newRow("vanished") << "vanished.bsr" << QByteArray("<none>") << QString();
+        QTest::newRow("a gibibyte, sparse") << "huge.bsr" << QByteArray("<huge>") << QString();
+    }
+
+    void openCommand()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, sign);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        if (bytes == "<huge>") {
+            QFile huge(path);
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 30));
+        } else if (bytes != "<none>") {
+            writeFile(path, bytes);
+        }
+
+        readingState().sign = QStringLiteral("Virgo");
+        frmMain &main = forms::loadMain();
+        main.show();
+        m_platform.openPaths = {path};
+        main.cmdOpen->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QCOMPARE(m_platform.openDialogs.size(), 1);
+        QCOMPARE(m_platform.openDialogs[0].title, QStringLiteral("Select the source file"));
+        QCOMPARE(m_platform.openDialogs[0].filter, QStringLiteral("Karunel (*.bsr)"));
+        if (sign.isEmpty()) {
+            QCOMPARE(m_platform.messageTexts(), QStringList{"Please Check The File."});
+            QCOMPARE(m_platform.messages[0].icon, MessageIcon::Stop);
+            QCOMPARE(readingState().sign, QStringLiteral("Virgo"));
+            QCOMPARE(forms::mainWindow(), &main);
+            QVERIFY(!forms::resultWindow());
+            QVERIFY(!forms::closingScreen());
+            return;
+        }
+        QVERIFY(m_platform.messages.isEmpty());
+        QCOMPARE(readingState().sign, sign);
+        QVERIFY(!forms::mainWindow());
+        QVERIFY(forms::resultWindow() && forms::resultWindow()->isVisible());
+        QCOMPARE(forms::resultWindow()->lblResult[0]->text(), sign);
+        QVERIFY(!forms::closingScreen()->isVisible());
+    }
+
+    void cancelledOpenChangesNothing()
+    {
+        readingState().sign = QStringLiteral("Virgo");
+        frmMain &main = forms::loadMain();
+        main.show();
+        main.cmdOpen->click();
+        QVERIFY(m_platform.messages.isEmpty());
+        QCOMPARE(forms::mainWindow(), &main);
+        QVERIFY(!forms::resultWindow());
+        QCOMPARE(readingState().sign, QStringLiteral("Virgo"));
+    }
+};
+
+QTEST_MAIN(SavedReadingsTest)
+#include "saved_readings_test.moc"
