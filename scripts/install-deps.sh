@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-image-formats-plugins
     fonts-dejavu-core
     libgtest-dev libbenchmark-dev
-    xvfb xauth x11-utils xclip
+    xvfb xauth x11-utils xclip xdotool openbox
 )
 packages+=("$@")
 

@@ -1,0 +1,103 @@
+// The clipboard rule on a real X server: what another program put on the clipboard
+// survives every event of the report and the trait boxes; what was copied from them does not.
+#include "../support/test_windows.h"
+
+#include "desktop_platform.h"
+#include "forms.h"
+#include "frm_karunel_result.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace karunel;
+
+namespace {
+
+// The clipboard's text as another program reads it.
+QString clipboardSeenOutside()
+{
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
+    xclip.waitForFinished(5000);
+    return xclip.exitCode() == 0 ? QString::fromUtf8(xclip.readAllStandardOutput()) : QString();
+}
+
+// Puts text on the clipboard from another process, which keeps owning it.
+void copyFromAnotherProgram(const QString &text)
+{
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
+    xclip.waitForStarted();
+    xclip.write(text.toUtf8());
+    xclip.closeWriteChannel();
+    xclip.waitForFinished(5000); // xclip forks a keeper and returns
+    QTRY_COMPARE(clipboardSeenOutside(), text);
+    QTRY_VERIFY(!QApplication::clipboard()->ownsClipboard());
+}
+
+void touch(QWidget *surface)
+{
+    QTest::mouseMove(surface, QPoint(15, 15));
+    QTest::mouseMove(surface, QPoint(40, 30));
+    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(40, 30));
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class ClipboardTest : public QObject {
+    Q_OBJECT
+
+private:
+    DesktopPlatform m_platform;
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        setPlatform(&m_platform);
+        readingState().sign = QStringLiteral("Libra");
+        ShowSunSign();
+        ComposeReport();
+        forms::resultWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(forms::resultWindow()));
+    }
+
+    void cleanupTestCase() { unloadAllWindows(); }
+
+    void boxes_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::newRow("report") << 0;
+        QTest::newRow("positive traits") << 1;
+        QTest::newRow("negative traits") << 2;
+    }
+
+    void boxes()
+    {
+        QFETCH(int, box);
+        frmKarunelResult *result = forms::resultWindow();
+        result->TS->setCurrentIndex(box == 0 ? 1 : 0);
+        QTextEdit *edit = box == 0 ? result->RTB : result->txtTraits[static_cast<std::size_t>(box - 1)];
+
+        copyFromAnotherProgram(QStringLiteral("kept from another program"));
+        touch(edit->viewport());
+        ComposeReport();
+        ShowSunSign();
+        QCOMPARE(clipboardSeenOutside(), QStringLiteral("kept from another program"));
+
+        edit->selectAll();
+        edit->copy();
+        QTRY_VERIFY(QApplication::clipboard()->ownsClipboard());
+        touch(edit->viewport());
+        QTRY_VERIFY(QApplication::clipboard()->text().isEmpty());
+        QVERIFY(clipboardSeenOutside().isEmpty());
+    }
+};
+
+QTEST_MAIN(ClipboardTest)
+#include "clipboard_test.moc"

@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# The tests that need a real X server: a private Xvfb with a window manager, real Karunel
+# processes started side by side, and the clipboard shared with another program.
+#   run.sh KARUNEL CLIPBOARD_TEST
+set -u
+karunel=$1
+clipboard_test=$2
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Every run has its own user folders: the lock, the settings, nothing of the real user's.
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+
+passed=0
+failed=0
+check() {
+    local name=$1
+    shift
+    if "$@"; then
+        passed=$((passed + 1)); echo "PASS   : $name"
+    else
+        failed=$((failed + 1)); echo "FAIL!  : $name"
+    fi
+}
+
+started=""
+start_karunel() { # the new process's id goes to $started; it stays a child of this shell
+    "$karunel" >/dev/null 2>&1 &
+    started=$!
+    pids+=("$started")
+}
+
+# The first visible window of a process whose title matches, waiting up to ten seconds.
+window_of() {
+    local pid=$1 title=$2 w
+    for _ in $(seq 100); do
+        w=$(xdotool search --all --onlyvisible --pid "$pid" --name "$title" 2>/dev/null | head -n1)
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+main_window='^Karunel v1\.0$'
+message_box='^Karunel$'
+
+press() { # a key in a window, as a person would type it
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1
+    xdotool key --clearmodifiers "$2"
+}
+
+ended_with() { # pid, status: the process ends within ten seconds with that status
+    for _ in $(seq 100); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$1" 2>/dev/null && return 1
+    wait "$1"
+    [ $? -eq "$2" ]
+}
+
+alive() { kill -0 "$1" 2>/dev/null; }
+has_no_window() { ! xdotool search --all --onlyvisible --pid "$1" --name "$2" >/dev/null 2>&1; }
+
+clipboard() { "$clipboard_test" -platform xcb; }
+check "clipboard of another program survives, our own copy does not" clipboard
+
+# One instance runs; a second says so and ends, without a window and without settings.
+start_karunel; first=$started
+check "first instance shows its main window" window_of "$first" "$main_window" >/dev/null
+settings_before=$(find "$XDG_CONFIG_HOME" -type f -exec md5sum {} + | sort)
+start_karunel; second=$started
+box=$(window_of "$second" "$message_box")
+check "second instance shows a message" test -n "$box"
+check "second instance shows no main window" has_no_window "$second" "$main_window"
+press "$box" Return
+check "second instance ends with status 0 after OK" ended_with "$second" 0
+check "second instance left the settings alone" \
+    test "$settings_before" = "$(find "$XDG_CONFIG_HOME" -type f -exec md5sum {} + | sort)"
+check "first instance keeps running" alive "$first"
+check "first instance keeps its main window" window_of "$first" "$main_window" >/dev/null
+
+# A killed instance leaves its lock behind; the next start takes it over.
+kill -9 "$first"
+wait "$first" 2>/dev/null
+start_karunel; next=$started
+check "a lock left by a killed instance does not block the next start" window_of "$next" "$main_window" >/dev/null
+check "and the next start shows no message" has_no_window "$next" "$message_box"
+kill -9 "$next"
+wait "$next" 2>/dev/null
+
+# Several starts at once, over a stale lock: exactly one program runs.
+racers=()
+for _ in 1 2 3 4; do start_karunel; racers+=("$started"); done
+sleep 4
+mains=0
+boxes=()
+for p in "${racers[@]}"; do
+    xdotool search --all --onlyvisible --pid "$p" --name "$main_window" >/dev/null 2>&1 && mains=$((mains + 1))
+    b=$(xdotool search --all --onlyvisible --pid "$p" --name "$message_box" 2>/dev/null | head -n1)
+    [ -n "$b" ] && boxes+=("$b")
+done
+check "simultaneous starts: one main window" test "$mains" -eq 1
+check "simultaneous starts: the others say so" test "${#boxes[@]}" -eq 3
+for b in "${boxes[@]}"; do press "$b" Return; done
+sleep 2
+running=()
+for p in "${racers[@]}"; do alive "$p" && running+=("$p"); done
+check "simultaneous starts: exactly one program left running" test "${#running[@]}" -eq 1
+
+# Closing the main window brings up the closing screen; closing that ends the program.
+if [ "${#running[@]}" -eq 1 ]; then
+    survivor=${running[0]}
+    press "$(window_of "$survivor" "$main_window")" alt+F4
+    sleep 1
+    check "closing the main window leaves the program running" alive "$survivor"
+    closing=$(window_of "$survivor" "$main_window")
+    check "the closing screen is up" test -n "$closing"
+    press "$closing" alt+F4
+    check "closing the closing screen ends the program with status 0" ended_with "$survivor" 0
+fi
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
