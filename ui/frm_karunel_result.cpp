@@ -198,7 +198,7 @@ void frmKarunelResult::buildSignTab()
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setFont(verdana(8.25));
         paint(box, colours::cyan, colours::black);
-        box->verticalScrollBar()->setPalette(QPalette());
+        paintScrollBars(box);
         watchForClipboardRule(box);
         txtTraits[i] = box;
     }
@@ -219,8 +219,7 @@ void frmKarunelResult::buildReportTab()
     RTB->setFont(verdana(8.25));
     // Black, so the report's white, yellow, cyan and green text can be read.
     paint(RTB, colours::white, colours::black);
-    RTB->verticalScrollBar()->setPalette(QPalette());
-    RTB->horizontalScrollBar()->setPalette(QPalette());
+    paintScrollBars(RTB);
     watchForClipboardRule(RTB);
 }
 

@@ -1,5 +1,7 @@
 #include "look.h"
 
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace karunel {
@@ -17,6 +19,8 @@ QFont msSansSerif(qreal points)
 {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(points);
+    font.setBold(false); // stated, so a bold frame around it is not inherited
+    font.setUnderline(false);
     return font;
 }
 
@@ -36,6 +40,16 @@ void paint(QWidget *widget, const QColor &text, const QColor &background)
         palette.setColor(role, background);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void paintScrollBars(QAbstractScrollArea *area)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, colours::panel);
+    palette.setColor(QPalette::Button, colours::silver);
+    palette.setColor(QPalette::ButtonText, colours::black);
+    area->verticalScrollBar()->setPalette(palette);
+    area->horizontalScrollBar()->setPalette(palette);
 }
 
 QString labelCaption(const QString &caption)

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+class QAbstractScrollArea;
 class QWidget;
 
 namespace karunel {
@@ -44,6 +45,9 @@ void registerFontSubstitutes();
 
 // Text and background colours of a widget and its children.
 void paint(QWidget *widget, const QColor &text, const QColor &background);
+
+// Silver scroll bars on a dark groove, readable beside black text boxes.
+void paintScrollBars(QAbstractScrollArea *area);
 
 // A caption as a label shows it: "&&" is one "&", and a single "&" marks a mnemonic,
 // which a label does not draw.

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Takes the screenshots in docs/ on a private X server:
+#   tools/screenshots.sh build/Karunel docs [SCALE]
+# SCALE (default 1) is handed to Qt as QT_SCALE_FACTOR; files get a "-SCALEx" suffix then.
+set -eu
+karunel=$(realpath "$1")
+out=$(realpath "$2")
+scale=${3:-1}
+suffix=""
+[ "$scale" = 1 ] || suffix="-${scale}x"
+
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+export HOME=$work XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config QT_SCALE_FACTOR=$scale
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 2560x2048x24 -nolisten tcp >/dev/null 2>&1 &
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+openbox >/dev/null 2>&1 &
+sleep 0.5
+
+window() { # the newest visible window whose title matches
+    for _ in $(seq 100); do
+        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n1)
+        [ -n "$w" ] && { echo "$w"; return; }
+        sleep 0.1
+    done
+    echo "no window '$1'" >&2; exit 1
+}
+shoot() { sleep 0.8; import -frame -window "$1" "$out/$2$suffix.png"; echo "wrote $out/$2$suffix.png"; }
+at() { # x y in the window's own pixels at scale 1
+    xdotool mousemove --window "$1" "$(echo "$2 * $scale" | bc)" "$(echo "$3 * $scale" | bc)" click 1
+}
+
+"$karunel" &
+main=$(window '^Karunel v1\.0$')
+shoot "$main" main
+xdotool windowactivate --sync "$main"
+xdotool key --delay 60 A s h a Tab 2 1 Tab M a r Tab 1 9 9 0 Tab space
+sleep 1
+result=$(window '^Karunel v1\.0$')
+shoot "$result" result-details
+at "$result" 190 52
+shoot "$result" result-report
+xdotool windowactivate --sync "$result"
+xdotool key alt+h a
+about=$(window '^Karunel v1\.0$')
+shoot "$about" about
+xdotool key Escape
+sleep 0.5
+xdotool windowactivate --sync "$result"
+xdotool key alt+F4
+sleep 1
+closing=$(window '^Karunel v1\.0$')
+shoot "$closing" closing
