@@ -22,7 +22,7 @@ ClickableLabel *linkLabel(QWidget *parent, const QString &name, const QString &c
     palette.setColor(QPalette::WindowText, colours::yellow);
     link->setPalette(palette);
     link->move(topLeft);
-    link->adjustSize();
+    fitToText(link);
     return link;
 }
 
@@ -50,7 +50,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     titlePalette.setColor(QPalette::WindowText, colours::teal);
     Label2->setPalette(titlePalette);
     Label2->move(twips(750), twips(120));
-    Label2->adjustSize();
+    fitToText(Label2);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -87,7 +87,7 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(msSansSerif(18));
     Label1->move(twips(1080), twips(240));
-    Label1->adjustSize();
+    fitToText(Label1);
 
     // The appeal is drawn when the screen loads and stays for the rest of the run.
     platform().seedRandom();

@@ -59,7 +59,7 @@ QString text(std::string_view value)
 void setFittedCaption(QLabel *label, const QString &caption)
 {
     label->setText(caption);
-    label->adjustSize();
+    fitToText(label);
 }
 
 QPushButton *silverButton(QWidget *parent, const QString &name, const QString &caption, const QRect &rect)
@@ -172,7 +172,7 @@ void frmKarunelResult::buildSignTab()
         caption->setObjectName(QStringLiteral("lblCaption%1").arg(n));
         caption->setFont(verdana(8.25, true));
         caption->move(twips(row.captionLeft), twips(row.captionTop));
-        caption->adjustSize();
+        fitToText(caption);
         lblCaption[n] = caption;
         if (!row.initialValue)
             continue;

@@ -1,5 +1,6 @@
 #include "frm_main.h"
 
+#include "caption_frame.h"
 #include "clickable_label.h"
 #include "forms.h"
 #include "frm_karunel_result.h"
@@ -13,7 +14,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -37,19 +37,6 @@ QString joinLines(const AdviceList &list)
     return lines.join(QStringLiteral("\r\n"));
 }
 
-QLabel *label(QWidget *parent, const QString &name, const QRect &rect, const QString &caption,
-              const QFont &font, const QColor &colour)
-{
-    auto *l = new QLabel(labelCaption(caption), parent);
-    l->setObjectName(name);
-    l->setGeometry(rect);
-    l->setFont(font);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    l->setPalette(palette);
-    return l;
-}
-
 ClickableLabel *promotion(QWidget *parent, const QString &name, const QString &caption)
 {
     auto *l = new ClickableLabel(parent);
@@ -63,13 +50,13 @@ ClickableLabel *promotion(QWidget *parent, const QString &name, const QString &c
     return l;
 }
 
+// A drop-down list to pick from; nothing can be typed into it.
 QComboBox *pickList(QWidget *parent, const QString &name, const QRect &rect)
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(name);
     box->setGeometry(rect);
     box->setEditable(false);
-    paint(box, colours::darkTeal, colours::panel);
     return box;
 }
 
@@ -94,7 +81,14 @@ void frmMain::buildControls()
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(twips(8730), twips(5550));
     client->setFont(verdana(8.25));
-    paint(client, colours::darkTeal, colours::black);
+    // Text in teal on black, buttons with a silver face: controls created on it take this look.
+    QPalette clientLook = client->palette();
+    clientLook.setColor(QPalette::Window, colours::black);
+    clientLook.setColor(QPalette::WindowText, colours::darkTeal);
+    clientLook.setColor(QPalette::Button, colours::silver);
+    clientLook.setColor(QPalette::ButtonText, colours::black);
+    client->setPalette(clientLook);
+    client->setAutoFillBackground(true);
     setCentralWidget(client);
 
     auto *banner = new ClickableLabel(client);
@@ -126,51 +120,57 @@ void frmMain::buildControls()
     cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
     cmdOpen->setGeometry(twipsRect(4440, 735, 4245, 945));
     cmdOpen->setFont(verdana(9.75, true));
-    paint(cmdOpen, colours::black, colours::silver);
     connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
 
-    Label4 = label(client, QStringLiteral("Label40"), twipsRect(4815, 1920, 3480, 675),
-                   QStringLiteral("Enter your name and date of birth to get your Karunel Reading!"),
-                   verdana(8.25, true), colours::darkTeal);
+    Label4 = new QLabel(QStringLiteral("Enter your name and date of birth to get your Karunel Reading!"),
+                        client);
+    Label4->setObjectName(QStringLiteral("Label40"));
+    Label4->setGeometry(twipsRect(4815, 1920, 3480, 675));
+    Label4->setFont(verdana(8.25, true));
     Label4->setAlignment(Qt::AlignCenter);
     Label4->setWordWrap(true);
 
-    fraDetails = new QGroupBox(QStringLiteral("Personal Details"), client);
-    fraDetails->setObjectName(QStringLiteral("fraDetails"));
-    fraDetails->setGeometry(twipsRect(4440, 2700, 4245, 1335));
-    fraDetails->setFont(verdana(8.25, true));
-    paint(fraDetails, colours::darkTeal, colours::black);
+    auto *details = new CaptionFrame(client);
+    details->setObjectName(QStringLiteral("fraDetails"));
+    details->setGeometry(twipsRect(4440, 2700, 4245, 1335));
+    details->setCaption(QStringLiteral("Personal Details"), verdana(8.25, true), colours::darkTeal);
+    // The controls inside take their look from the frame as they are created: teal text,
+    // the lists and the name box on dark grey.
+    QPalette look = details->palette();
+    look.setColor(QPalette::Window, colours::black);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        look.setColor(role, colours::darkTeal);
+    for (const auto role : {QPalette::Base, QPalette::Button})
+        look.setColor(role, colours::panel);
+    details->setPalette(look);
+    fraDetails = details;
 
-    Label1 = label(fraDetails, QStringLiteral("Label1"), twipsRect(480, 480, 495, 195),
-                   QStringLiteral("Name"), verdana(8.25), colours::darkTeal);
-    Label1->adjustSize();
-    Label2 = label(fraDetails, QStringLiteral("Label2"), twipsRect(180, 930, 810, 195),
-                   QStringLiteral("Birth Day"), verdana(8.25), colours::darkTeal);
-    Label2->adjustSize();
+    Label1 = new QLabel(QStringLiteral("Name"), fraDetails);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(twips(480), twips(480));
+    fitToText(Label1);
+    Label2 = new QLabel(QStringLiteral("Birth Day"), fraDetails);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->move(twips(180), twips(930));
+    fitToText(Label2);
 
     txtName = new QLineEdit(fraDetails);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setGeometry(twipsRect(1080, 390, 3000, 345));
-    txtName->setFont(verdana(8.25));
-    paint(txtName, colours::darkTeal, colours::panel);
 
     cboDate = pickList(fraDetails, QStringLiteral("cboDate"), twipsRect(1080, 840, 615, 315));
     cboMonth = pickList(fraDetails, QStringLiteral("cboMonth"), twipsRect(1775, 840, 1400, 315));
     cboYear = pickList(fraDetails, QStringLiteral("cboYear"), twipsRect(3255, 840, 825, 315));
-    for (QComboBox *box : {cboDate, cboMonth, cboYear})
-        box->setFont(verdana(8.25));
 
     cmdProceed = new QPushButton(QStringLiteral("&Get My Karunel Reading"), client);
     cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
     cmdProceed->setGeometry(twipsRect(4440, 4200, 4245, 375));
     cmdProceed->setFont(verdana(8.25, true));
-    paint(cmdProceed, colours::black, colours::silver);
     connect(cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
 
-    fraFullBrand = new QFrame(client);
+    fraFullBrand = new CaptionFrame(client);
     fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
     fraFullBrand->setGeometry(twipsRect(15, 4680, 8700, 855));
-    paint(fraFullBrand, colours::teal, colours::black);
     lblCobrand = promotion(fraFullBrand, QStringLiteral("lblCobrand"),
                            QStringLiteral("Co-brand this software for your site.  Increase loyalty "
                                           "and traffic to your site. Put your site's name &&  link "
@@ -219,12 +219,15 @@ void frmMain::buildMenus()
 // Runs every time the window is loaded: at start-up and after each Back.
 void frmMain::load()
 {
+    QStringList days;
     for (int day = 1; day <= 31; ++day)
-        cboDate->addItem(QString::number(day));
-    for (const QString &month : kMonths)
-        cboMonth->addItem(month);
+        days << QString::number(day);
+    QStringList years;
     for (int year = 1900; year <= 2050; ++year)
-        cboYear->addItem(QString::number(year));
+        years << QString::number(year);
+    cboDate->addItems(days);
+    cboMonth->addItems(QStringList(std::begin(kMonths), std::end(kMonths)));
+    cboYear->addItems(years);
 
     const AdviceLists &advice = LoadAdviceLists();
     lblLabel[0]->setText(joinLines(advice.dos));

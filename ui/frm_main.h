@@ -5,7 +5,6 @@
 #include <array>
 
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -13,6 +12,7 @@ class QPushButton;
 
 namespace karunel {
 
+class CaptionFrame;
 class ClickableLabel;
 
 // The input window: a name and a date of birth, a reading command and an open command,
@@ -34,7 +34,7 @@ public:
     std::array<QLabel *, 2> lblLabel{};
     QPushButton *cmdOpen = nullptr;
     QLabel *Label4 = nullptr;
-    QGroupBox *fraDetails = nullptr;
+    CaptionFrame *fraDetails = nullptr;
     QLabel *Label1 = nullptr;
     QLineEdit *txtName = nullptr;
     QLabel *Label2 = nullptr;
@@ -42,7 +42,7 @@ public:
     QComboBox *cboMonth = nullptr;
     QComboBox *cboYear = nullptr;
     QPushButton *cmdProceed = nullptr;
-    QWidget *fraFullBrand = nullptr;
+    CaptionFrame *fraFullBrand = nullptr;
     ClickableLabel *lblCobrand = nullptr;
     ClickableLabel *lblFullBrand = nullptr;
 

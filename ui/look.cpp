@@ -1,6 +1,7 @@
 #include "look.h"
 
 #include <QAbstractScrollArea>
+#include <QLabel>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -42,6 +43,14 @@ void paint(QWidget *widget, const QColor &text, const QColor &background)
     widget->setAutoFillBackground(true);
 }
 
+void fitToText(QLabel *label)
+{
+    // Cheaper than adjustSize(), which polishes the label ahead of its window.
+    const QFontMetrics metrics = label->fontMetrics();
+    const int margin = 2 * label->margin();
+    label->resize(metrics.horizontalAdvance(label->text()) + margin + 1, metrics.height() + margin);
+}
+
 void paintScrollBars(QAbstractScrollArea *area)
 {
     QPalette palette;
@@ -66,9 +75,13 @@ QString labelCaption(const QString &caption)
 
 QIcon programIcon()
 {
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/karunel-%1.png").arg(size), QSize(size, size));
+    // Built once: every window carries it, and reading the pictures is not free.
+    static const QIcon icon = [] {
+        QIcon sizes;
+        for (const int size : {16, 24, 32, 48, 64, 128, 256})
+            sizes.addFile(QStringLiteral(":/icons/karunel-%1.png").arg(size), QSize(size, size));
+        return sizes;
+    }();
     return icon;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QAbstractScrollArea;
+class QLabel;
 class QWidget;
 
 namespace karunel {
@@ -45,6 +46,9 @@ void registerFontSubstitutes();
 
 // Text and background colours of a widget and its children.
 void paint(QWidget *widget, const QColor &text, const QColor &background);
+
+// Sizes a one-line label to its text, as a label that sizes itself would be.
+void fitToText(QLabel *label);
 
 // Silver scroll bars on a dark groove, readable beside black text boxes.
 void paintScrollBars(QAbstractScrollArea *area);
