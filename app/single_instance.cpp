@@ -1,5 +1,7 @@
 #include "single_instance.h"
 
+#include "quit_all.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -10,6 +12,18 @@ SingleInstance::SingleInstance(const QString &lockPath) : m_lock(lockPath)
 {
     // Only a dead owner makes a lock stale, never its age: a long-running instance keeps it.
     m_lock.setStaleLockTime(0);
+}
+
+SingleInstance::~SingleInstance()
+{
+    if (m_releaseWhenProcessEnds)
+        setBeforeProcessEnds({});
+}
+
+void SingleInstance::releaseWhenProcessEnds()
+{
+    m_releaseWhenProcessEnds = true;
+    setBeforeProcessEnds([this] { release(); });
 }
 
 bool SingleInstance::tryToRun()

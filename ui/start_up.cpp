@@ -36,7 +36,7 @@ void StartUp(SingleInstance &instance)
         QuitAll();
         return;
     }
-    setBeforeProcessEnds([&instance] { instance.release(); });
+    instance.releaseWhenProcessEnds();
     platform().seedRandom();
     RunUpdateReminder();
     forms::loadMain().show();

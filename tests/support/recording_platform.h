@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <deque>
+#include <functional>
 
 namespace karunel {
 
@@ -34,10 +35,14 @@ public:
     QList<int> endings;
     bool clipboardOurs = false;
     int clipboardClears = 0;
+    std::function<void()> whileMessageShows; // runs inside each message, as a modal box would
+
 
     MessageAnswer showMessage(const QString &text, MessageIcon icon, MessageButtons buttons) override
     {
         messages.append({text, icon, buttons});
+        if (whileMessageShows)
+            whileMessageShows();
         if (!answers.empty()) {
             const MessageAnswer answer = answers.front();
             answers.pop_front();

@@ -10,10 +10,15 @@
 #include "frm_closing.h"
 #include "frm_karunel_result.h"
 #include "frm_main.h"
+#include "settings_store.h"
+#include "single_instance.h"
 #include "start_up.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +50,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void init()
     {
         m_platform = RecordingPlatform{};
@@ -248,6 +255,44 @@ private slots:
         m_platform.fractions = {fraction};
         CoBrand_Randomize();
         QCOMPARE(above(main.lblCobrand, main.lblFullBrand), coBrandInFront);
+    }
+
+    void startUpRemindsBeforeTheMainWindow()
+    {
+        QTemporaryDir dir;
+        SingleInstance instance(dir.filePath(QStringLiteral("Karunel.lock")));
+        QVERIFY(WriteStoredSetting(QStringLiteral("Duration"), QStringLiteral("2026-11-01")));
+        bool mainWindowDuringMessage = true;
+        m_platform.whileMessageShows = [&] { mainWindowDuringMessage = forms::mainWindow() != nullptr; };
+        m_platform.fractions = {0.0}; // the draw puts the co-branding offer in front
+
+        StartUp(instance);
+        QCOMPARE(m_platform.seeds, 1);
+        QCOMPARE(m_platform.messages.size(), 1);
+        QVERIFY(m_platform.messages[0].text.startsWith(QStringLiteral("There maybe an update")));
+        QVERIFY(!mainWindowDuringMessage);
+        QVERIFY(forms::mainWindow() && forms::mainWindow()->isVisible());
+        QVERIFY(above(forms::mainWindow()->lblCobrand, forms::mainWindow()->lblFullBrand));
+        QCOMPARE(int(intCoBrandRandomNumber), 1);
+        QVERIFY(m_platform.endings.isEmpty());
+        instance.release();
+    }
+
+    void secondStartSaysSoAndEnds()
+    {
+        QTemporaryDir dir;
+        SingleInstance running(dir.filePath(QStringLiteral("Karunel.lock")));
+        QVERIFY(running.tryToRun());
+        SingleInstance second(dir.filePath(QStringLiteral("Karunel.lock")));
+        QFile::remove(settingsFilePath());
+
+        StartUp(second);
+        QCOMPARE(m_platform.messageTexts(), QStringList{"Application is already running"});
+        QCOMPARE(m_platform.messages[0].icon, MessageIcon::Information);
+        QCOMPARE(m_platform.endings, QList<int>{0});
+        QVERIFY(!forms::mainWindow());
+        QCOMPARE(m_platform.seeds, 0);
+        QVERIFY(!QFile::exists(settingsFilePath())); // the settings are not touched
     }
 
     void aboutWindowIsModalAndClosesOnEnterOrEscape_data()
