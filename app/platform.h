@@ -15,7 +15,7 @@ enum class MessageAnswer { Ok, Yes, No };
 
 struct FileDialogRequest {
     QString title;
-    QString filter;        // as Qt writes it: "Karunel (*.bsr)"
+    QString filter; // as Qt writes it: "Karunel (*.bsr)"
     QString defaultSuffix; // without the dot
 };
 
@@ -26,8 +26,8 @@ public:
     virtual ~Platform() = default;
 
     // A modal message box captioned kProgramTitle; returns the button pressed.
-    virtual MessageAnswer showMessage(const QString &text, MessageIcon icon,
-                                      MessageButtons buttons = MessageButtons::Ok) = 0;
+    virtual MessageAnswer showMessage(
+        const QString &text, MessageIcon icon, MessageButtons buttons = MessageButtons::Ok) = 0;
     // The chosen path, or an empty string after a cancel.
     virtual QString openFileName(const FileDialogRequest &request) = 0;
     virtual QString saveFileName(const FileDialogRequest &request) = 0;

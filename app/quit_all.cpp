@@ -35,8 +35,9 @@ void LoadedWindows::add(QObject *window, std::function<void()> unload)
 void LoadedWindows::remove(QObject *window)
 {
     auto &list = entries();
-    list.erase(std::remove_if(list.begin(), list.end(), [window](const Entry &e) { return e.window == window; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [window](const Entry &e) { return e.window == window; }),
+        list.end());
 }
 
 bool LoadedWindows::contains(const QObject *window)

@@ -31,7 +31,7 @@ void RunUpdateReminder()
     const MessageAnswer answer =
         platform().showMessage(QStringLiteral("There maybe an update to this software available\r"
                                               "Do you want to check for an update?"),
-                               MessageIcon::Information, MessageButtons::YesNo);
+            MessageIcon::Information, MessageButtons::YesNo);
     if (!WriteStoredSetting(kKey, today.toString(kDateFormat)))
         return;
     if (answer == MessageAnswer::Yes)

@@ -7,12 +7,12 @@ namespace karunel {
 
 // The program's fixed web pages. The host names are build settings; the paths are fixed.
 struct WebEndpoints {
-    static QString homePage();        // the publisher's main site, its bare root
-    static QString cataloguePage();   // the publisher's other programs
+    static QString homePage(); // the publisher's main site, its bare root
+    static QString cataloguePage(); // the publisher's other programs
     static QString referFriendPage(); // the refer-a-friend script
     static QString fullBrandPage();
     static QString coBrandPage();
-    static QString programSite();     // the program's own site, root with its slash
+    static QString programSite(); // the program's own site, root with its slash
     static QString downloadPage();
     static QString onlineHelp();
 

@@ -37,7 +37,7 @@ namespace {
 
 class QuietPlatform : public DesktopPlatform {
 public:
-    void endProcess(int) override {}
+    void endProcess(int) override { }
 };
 
 void settle()
@@ -49,7 +49,7 @@ void settle()
 // Median time in microseconds of `run`, each run prepared untimed by `prepare` and
 // cleaned up untimed by `finish`.
 double median(int runs, const std::function<void()> &prepare, const std::function<void()> &run,
-              const std::function<void()> &finish)
+    const std::function<void()> &finish)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
@@ -69,7 +69,7 @@ void report(const char *what, double measured, double baseline, double target)
 {
     const double ratio = measured / baseline;
     std::printf("%-34s %9.0f us   baseline %9.0f us   ratio %.2f (target at most %.1f) %s\n", what, measured,
-                baseline, ratio, target, ratio <= target ? "ok" : "OVER");
+        baseline, ratio, target, ratio <= target ? "ok" : "OVER");
 }
 
 // Plain widgets of the same kinds, texts, entries and places as the source's children.
@@ -120,7 +120,8 @@ QString reportHtml(const ReportDocument &document)
                         .arg(run->bold ? 700 : 400)
                         .arg(text);
         } else {
-            html += QStringLiteral("<img src=':/beads/%1.jpg'>").arg(std::get<PictureItem>(item).imageNumber - 1);
+            html +=
+                QStringLiteral("<img src=':/beads/%1.jpg'>").arg(std::get<PictureItem>(item).imageNumber - 1);
         }
     }
     return html;

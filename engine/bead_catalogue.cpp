@@ -15,40 +15,33 @@ constexpr std::array<BeadRecord, kBeadCount> kBeads{{
             "meditation and protects you from fear. Treat it with the greatest care and respect.",
         .symbolOf = "Lord Shiva",
         .rulingPlanet = "Sun",
-        .bodyParts =
-            "Thymus , Heart, Spine, Diaphragm, Veins, Blood, Eyes",
-        .ailments =
-            "Chronic Asthma, TB, Paralysis, Heart Problems, Mental Anxiety, Eye problems, Bone "
-            "Pain, Headache",
+        .bodyParts = "Thymus , Heart, Spine, Diaphragm, Veins, Blood, Eyes",
+        .ailments = "Chronic Asthma, TB, Paralysis, Heart Problems, Mental Anxiety, Eye problems, Bone "
+                    "Pain, Headache",
         .mantras = "Aum Hreem Namah. Om Namah Shivaya",
         .dayToWear = "Monday",
-        .ritualsToWear =
-            "This should be capped with gold or silver and worn around the neck.",
+        .ritualsToWear = "This should be capped with gold or silver and worn around the neck.",
         .number = "1",
         .pictureKey = "0.jpg",
     },
     BeadRecord{
         .name = "Two Mukhi Rudraksha",
-        .interpretation =
-            "This bead should be worn by people who long for harmony in their relationships. It "
-            "represents ArdhaNareeshwara, the union of Shiva and Parvati, and it is ruled by the "
-            "Moon. It is said to bring unity between husband and wife, parent and child, friend "
-            "and friend. It calms an anxious heart, softens anger and helps you to express your "
-            "feelings with warmth and understanding.",
+        .interpretation = "This bead should be worn by people who long for harmony in their relationships. It "
+                          "represents ArdhaNareeshwara, the union of Shiva and Parvati, and it is ruled by the "
+                          "Moon. It is said to bring unity between husband and wife, parent and child, friend "
+                          "and friend. It calms an anxious heart, softens anger and helps you to express your "
+                          "feelings with warmth and understanding.",
         .symbolOf = "ArdhaNareeshwara",
         .rulingPlanet = "Moon",
-        .bodyParts =
-            "Breasts, Stomach, Lymphatic System, Non Blood fluid systems, Perspiration, "
-            "Sympathetic Nervous System, Saliva",
-        .ailments =
-            "Impotency, Lack of Concentration, Renal Failure, Stress, Anxiety, Depression, Eye "
-            "Problems, Mental Instability, Hysteria, Intestinal Disorder",
+        .bodyParts = "Breasts, Stomach, Lymphatic System, Non Blood fluid systems, Perspiration, "
+                     "Sympathetic Nervous System, Saliva",
+        .ailments = "Impotency, Lack of Concentration, Renal Failure, Stress, Anxiety, Depression, Eye "
+                    "Problems, Mental Instability, Hysteria, Intestinal Disorder",
         .mantras = "Aum Namah",
         .dayToWear = "Monday",
-        .ritualsToWear =
-            "Take three beads of 2 mukhi rudraksha and tie them on a red thread. Touch them to "
-            "the idols of Lord Shiva and Parvati by chanting the mantra and then wear them around "
-            "your neck.",
+        .ritualsToWear = "Take three beads of 2 mukhi rudraksha and tie them on a red thread. Touch them to "
+                         "the idols of Lord Shiva and Parvati by chanting the mantra and then wear them around "
+                         "your neck.",
         .number = "2",
         .pictureKey = "1.jpg",
     },
@@ -61,40 +54,33 @@ constexpr std::array<BeadRecord, kBeadCount> kBeads{{
             "to start afresh, and it is believed to bring relief from low spirits.",
         .symbolOf = "God Agni",
         .rulingPlanet = "Mars",
-        .bodyParts =
-            "Adrenal Glands, Sex Glands, Red Blood Cells, Stomach Disorders, Blood Pressure "
-            "Disorders",
-        .ailments =
-            "Depression, Schizophrenia, Psychosis, Blood Pressure, Menstruation, Mood Swings, "
-            "Fever, Jaundice",
+        .bodyParts = "Adrenal Glands, Sex Glands, Red Blood Cells, Stomach Disorders, Blood Pressure "
+                     "Disorders",
+        .ailments = "Depression, Schizophrenia, Psychosis, Blood Pressure, Menstruation, Mood Swings, "
+                    "Fever, Jaundice",
         .mantras = "Aum Kleem Namah, Om Namah Shivaya",
         .dayToWear = "Monday",
-        .ritualsToWear =
-            "Take three beads of 3 mukhi rudraksha, wash it with Ganga Jal and unboiled milk. "
-            "Wear them around your neck by chanting the mantra.",
+        .ritualsToWear = "Take three beads of 3 mukhi rudraksha, wash it with Ganga Jal and unboiled milk. "
+                         "Wear them around your neck by chanting the mantra.",
         .number = "9",
         .pictureKey = "2.jpg",
     },
     BeadRecord{
         .name = "Four Mukhi Rudraksha",
-        .interpretation =
-            "This bead is said to be a remedy to cure weaknesses of the mind and of speech, and "
-            "it is ruled by Mercury. It is the symbol of Lord Brahma, the creator of the four "
-            "Vedas, and it blesses you with knowledge, wit and the power of clear expression. "
-            "Students, teachers and speakers wear it to sharpen their memory and concentration "
-            "and to speak with confidence.",
+        .interpretation = "This bead is said to be a remedy to cure weaknesses of the mind and of speech, and "
+                          "it is ruled by Mercury. It is the symbol of Lord Brahma, the creator of the four "
+                          "Vedas, and it blesses you with knowledge, wit and the power of clear expression. "
+                          "Students, teachers and speakers wear it to sharpen their memory and concentration "
+                          "and to speak with confidence.",
         .symbolOf = "God Brahma",
         .rulingPlanet = "Mercury",
-        .bodyParts =
-            "Arms, Brain Disorders, Hands, Lungs, Sensory organs, Thyroid Glands",
-        .ailments =
-            "Blood Circulation, Cough, Brain Disorders, Asthma, Respiratory Problems, Paralysis",
+        .bodyParts = "Arms, Brain Disorders, Hands, Lungs, Sensory organs, Thyroid Glands",
+        .ailments = "Blood Circulation, Cough, Brain Disorders, Asthma, Respiratory Problems, Paralysis",
         .mantras = "Aum Hreem Namah",
         .dayToWear = "Monday",
-        .ritualsToWear =
-            "Take three beads of 4 mukhi rudraksha, wash it with Ganga Jal and unboiled milk and "
-            "then paint it with sandalwood paste. Wear them around your neck by chanting the "
-            "mantra.",
+        .ritualsToWear = "Take three beads of 4 mukhi rudraksha, wash it with Ganga Jal and unboiled milk and "
+                         "then paint it with sandalwood paste. Wear them around your neck by chanting the "
+                         "mantra.",
         .number = "5",
         .pictureKey = "3.jpg",
     },
@@ -108,77 +94,62 @@ constexpr std::array<BeadRecord, kBeadCount> kBeads{{
             "is safe for everyone, young or old, to wear.",
         .symbolOf = "Lord Shiva",
         .rulingPlanet = "Jupiter",
-        .bodyParts =
-            "Liver, Gallbladder, Pituitary Glands, Blood Pressure Disorders",
-        .ailments =
-            "Blood Pressure, Mental Instability, Obesity, Heart Problems, Stress, Anger "
-            "Management, Diabetes, Piles, Neurotic Problems, Constipation",
+        .bodyParts = "Liver, Gallbladder, Pituitary Glands, Blood Pressure Disorders",
+        .ailments = "Blood Pressure, Mental Instability, Obesity, Heart Problems, Stress, Anger "
+                    "Management, Diabetes, Piles, Neurotic Problems, Constipation",
         .mantras = "Aum Hreem Namah",
         .dayToWear = "Monday",
-        .ritualsToWear =
-            "Take five beads of 5 mukhi rudraksha and tie them on a red thread. Touch them to the "
-            "Shivalinga by chanting the mantra and then wear them around your neck.",
+        .ritualsToWear = "Take five beads of 5 mukhi rudraksha and tie them on a red thread. Touch them to the "
+                         "Shivalinga by chanting the mantra and then wear them around your neck.",
         .number = "3",
         .pictureKey = "4.jpg",
     },
     BeadRecord{
         .name = "Six Mukhi Rudraksha",
-        .interpretation =
-            "This bead is said to be a remedy to cure the troubles sent by Venus. It belongs to "
-            "Lord Kartikeya and gives you willpower, wisdom and the grace to express love, art "
-            "and beauty. It steadies your emotions and mind.",
+        .interpretation = "This bead is said to be a remedy to cure the troubles sent by Venus. It belongs to "
+                          "Lord Kartikeya and gives you willpower, wisdom and the grace to express love, art "
+                          "and beauty. It steadies your emotions and mind.",
         .symbolOf = "Lord Kartikeya",
         .rulingPlanet = "Venus",
-        .bodyParts =
-            "Neck, Kidneys, Throat, sexual organs, Thyroid Glands",
-        .ailments =
-            "Epilepsy, Gynecological Problem, Hysteria, Reproductive Problems",
+        .bodyParts = "Neck, Kidneys, Throat, sexual organs, Thyroid Glands",
+        .ailments = "Epilepsy, Gynecological Problem, Hysteria, Reproductive Problems",
         .mantras = "Aum Hreem Hum Namah",
         .dayToWear = "Monday",
-        .ritualsToWear =
-            "Take three beads of 6 mukhi rudraksha and tie them on a red thread. You can wear "
-            "them on your right hand.",
+        .ritualsToWear = "Take three beads of 6 mukhi rudraksha and tie them on a red thread. You can wear "
+                         "them on your right hand.",
         .number = "6",
         .pictureKey = "5.jpg",
     },
     BeadRecord{
         .name = "Seven Mukhi Rudraksha",
-        .interpretation =
-            "This bead is said to be a remedy to cure the harsh effects of Saturn. It stands for "
-            "the Goddess Mahalaxmi and is believed to bring wealth, good fortune and steady "
-            "progress in business. It eases misfortune and helps you to recover from financial "
-            "losses.",
+        .interpretation = "This bead is said to be a remedy to cure the harsh effects of Saturn. It stands for "
+                          "the Goddess Mahalaxmi and is believed to bring wealth, good fortune and steady "
+                          "progress in business. It eases misfortune and helps you to recover from financial "
+                          "losses.",
         .symbolOf = "Goddess Mahalaxmi",
         .rulingPlanet = "Saturn",
-        .bodyParts =
-            "Spleen, Skeletal system, Cartilage, Skin, Pituitary Glands, Impotency",
-        .ailments =
-            "Asthma, Pharyngitis, Impotency, Respiratory Disorder",
+        .bodyParts = "Spleen, Skeletal system, Cartilage, Skin, Pituitary Glands, Impotency",
+        .ailments = "Asthma, Pharyngitis, Impotency, Respiratory Disorder",
         .mantras = "Aum Hum Namah",
         .dayToWear = "Monday",
-        .ritualsToWear =
-            "Take three beads of 7 mukhi rudraksha and tie them on a red thread. Wear them around "
-            "your neck or keep in your locker.",
+        .ritualsToWear = "Take three beads of 7 mukhi rudraksha and tie them on a red thread. Wear them around "
+                         "your neck or keep in your locker.",
         .number = "8",
         .pictureKey = "6.jpg",
     },
     BeadRecord{
         .name = "Eight Mukhi Rudraksha",
-        .interpretation =
-            "This bead is said to be a remedy to cure the troubles caused by Rahu. It stands for "
-            "Lord Ganesh, the remover of obstacles, and it is believed to clear the way ahead of "
-            "every new venture. It sharpens your judgement, protects you from enemies and brings "
-            "success in your work and studies.",
+        .interpretation = "This bead is said to be a remedy to cure the troubles caused by Rahu. It stands for "
+                          "Lord Ganesh, the remover of obstacles, and it is believed to clear the way ahead of "
+                          "every new venture. It sharpens your judgement, protects you from enemies and brings "
+                          "success in your work and studies.",
         .symbolOf = "Lord Ganesh",
         .rulingPlanet = "Rahu",
-        .bodyParts =
-            "Lungs , Feet, Skin, Eyes",
-        .ailments =
-            "Stomachache, Stress, Skin diseases, Anxiety, Sleep Disorders",
+        .bodyParts = "Lungs , Feet, Skin, Eyes",
+        .ailments = "Stomachache, Stress, Skin diseases, Anxiety, Sleep Disorders",
         .mantras = "Aum Hum Namah, Om Ganeshaya Namah",
         .dayToWear = "Monday",
-        .ritualsToWear =
-            "Wear only one bead of 8 mukhi rudraksh on thread / gold / silver.",
+        .ritualsToWear = "Wear only one bead of 8 mukhi rudraksh on thread / gold / silver.",
         .number = "4",
         .pictureKey = "7.jpg",
     },
@@ -191,56 +162,45 @@ constexpr std::array<BeadRecord, kBeadCount> kBeads{{
             "especially wear it to draw on the strength of the goddess in hard times.",
         .symbolOf = "Goddess Durga",
         .rulingPlanet = "Ketu",
-        .bodyParts =
-            "Lungs , Skin, Eyes",
-        .ailments =
-            "Skin Problems, Body Pain, Fever, Bowel Problems",
+        .bodyParts = "Lungs , Skin, Eyes",
+        .ailments = "Skin Problems, Body Pain, Fever, Bowel Problems",
         .mantras = "Aum Hreem Hum Namah,Nav Durgayai Namah",
         .dayToWear = "Monday",
-        .ritualsToWear =
-            "Wear only one bead of 9 mukhi rudraksh capped with gold or silver on a red thread.",
+        .ritualsToWear = "Wear only one bead of 9 mukhi rudraksh capped with gold or silver on a red thread.",
         .number = "7",
         .pictureKey = "8.jpg",
     },
     BeadRecord{
         .name = "Ten Mukhi Rudraksha",
-        .interpretation =
-            "This bead has a strong effect to protect you from evil influences and from the harm "
-            "that others may wish upon you. It stands for Lord Vishnu, the preserver. It is said "
-            "to calm all the planets at once, to bring you true peace and to keep you safe while "
-            "travelling.",
+        .interpretation = "This bead has a strong effect to protect you from evil influences and from the harm "
+                          "that others may wish upon you. It stands for Lord Vishnu, the preserver. It is said "
+                          "to calm all the planets at once, to bring you true peace and to keep you safe while "
+                          "travelling.",
         .symbolOf = "Lord Vishnu",
         .rulingPlanet = "NA",
-        .bodyParts =
-            "Brain , Skin, Blood",
-        .ailments =
-            "Hormonal Imbalance, Whooping Cough",
+        .bodyParts = "Brain , Skin, Blood",
+        .ailments = "Hormonal Imbalance, Whooping Cough",
         .mantras = "Aum Hreem Namah, Shree Narayanaaye Namah, Shree Vishnavai Namah",
         .dayToWear = "Sunday",
-        .ritualsToWear =
-            "Wear only one bead of 10 mukhi rudraksh capped with gold or silver on a red thread.",
+        .ritualsToWear = "Wear only one bead of 10 mukhi rudraksh capped with gold or silver on a red thread.",
         .number = "NA",
         .pictureKey = "9.jpg",
     },
     BeadRecord{
         .name = "Eleven Mukhi Rudraksha",
-        .interpretation =
-            "This bead is also known as the bead of the eleven Rudras, the forms of Lord Shiva, "
-            "and it stands for Lord Hanuman. It is said to give you wisdom, right judgement, "
-            "powerful speech and a fearless spirit. It protects you from accidents and sudden "
-            "death, and it helps you in meditation. Those who wear it are believed to succeed in "
-            "each field that calls for courage.",
+        .interpretation = "This bead is also known as the bead of the eleven Rudras, the forms of Lord Shiva, "
+                          "and it stands for Lord Hanuman. It is said to give you wisdom, right judgement, "
+                          "powerful speech and a fearless spirit. It protects you from accidents and sudden "
+                          "death, and it helps you in meditation. Those who wear it are believed to succeed in "
+                          "each field that calls for courage.",
         .symbolOf = "Lord Hanuman",
         .rulingPlanet = "NA",
-        .bodyParts =
-            "Nervous System Disorders",
-        .ailments =
-            "Body Pain, Back Ache, Liver Diseases",
+        .bodyParts = "Nervous System Disorders",
+        .ailments = "Body Pain, Back Ache, Liver Diseases",
         .mantras = "Aum Hreem Hum Namah.Om Shree Rudray Namah",
         .dayToWear = "Monday",
-        .ritualsToWear =
-            "Wear only one bead of 11 mukhi rudraksh capped with gold or silver on a red thread "
-            "after touching to Shivalinga with chanting of mantra.",
+        .ritualsToWear = "Wear only one bead of 11 mukhi rudraksh capped with gold or silver on a red thread "
+                         "after touching to Shivalinga with chanting of mantra.",
         .number = "NA",
         .pictureKey = "10.jpg",
     },
@@ -252,15 +212,12 @@ constexpr std::array<BeadRecord, kBeadCount> kBeads{{
             "self-confidence and authority of the Sun. It drives away worry, fear and ill health.",
         .symbolOf = "Lord Sun",
         .rulingPlanet = "Sun",
-        .bodyParts =
-            "Thymus , Heart, Spine, Diaphragm, Veins, Blood, Eyes",
-        .ailments =
-            "Anxiety, Mental Illness, Bone Diseases, Rickets, Osteoporosis",
+        .bodyParts = "Thymus , Heart, Spine, Diaphragm, Veins, Blood, Eyes",
+        .ailments = "Anxiety, Mental Illness, Bone Diseases, Rickets, Osteoporosis",
         .mantras = "Aum Kraum Ksaum Raum Namah, Shree Suryay Namah",
         .dayToWear = "Monday",
-        .ritualsToWear =
-            "Wear only one bead of 12 mukhi rudraksh capped with gold or silver on a red thread "
-            "with chanting of mantra.",
+        .ritualsToWear = "Wear only one bead of 12 mukhi rudraksh capped with gold or silver on a red thread "
+                         "with chanting of mantra.",
         .number = "NA",
         .pictureKey = "11.jpg",
     },
@@ -273,15 +230,12 @@ constexpr std::array<BeadRecord, kBeadCount> kBeads{{
             "you success in the fine arts and in study.",
         .symbolOf = "Lord Kamadeva",
         .rulingPlanet = "Venus",
-        .bodyParts =
-            "Neck, Kidneys, Throat, Sexual organs, Thyroid Glands",
-        .ailments =
-            "Muscle Diseases",
+        .bodyParts = "Neck, Kidneys, Throat, Sexual organs, Thyroid Glands",
+        .ailments = "Muscle Diseases",
         .mantras = "Aum Hreem Namah",
         .dayToWear = "Monday",
-        .ritualsToWear =
-            "Wear only one bead of 13 mukhi rudraksh on a red thread after washing with spring "
-            "water or unboiled milk with chanting of mantra.",
+        .ritualsToWear = "Wear only one bead of 13 mukhi rudraksh on a red thread after washing with spring "
+                         "water or unboiled milk with chanting of mantra.",
         .number = "NA",
         .pictureKey = "12.jpg",
     },
@@ -297,15 +251,12 @@ constexpr std::array<BeadRecord, kBeadCount> kBeads{{
             "place of worship.",
         .symbolOf = "Lord Shiva",
         .rulingPlanet = "Saturn",
-        .bodyParts =
-            "Spleen, Skeletal system, Cartilage, Skin, Pituitary Glands",
-        .ailments =
-            "Brain Diseases",
+        .bodyParts = "Spleen, Skeletal system, Cartilage, Skin, Pituitary Glands",
+        .ailments = "Brain Diseases",
         .mantras = "Aum Namah",
         .dayToWear = "Monday",
-        .ritualsToWear =
-            "Wear only one bead of 14 mukhi rudraksh capped with gold or silver on a red thread "
-            "or keep in the place of worship.",
+        .ritualsToWear = "Wear only one bead of 14 mukhi rudraksh capped with gold or silver on a red thread "
+                         "or keep in the place of worship.",
         .number = "NA",
         .pictureKey = "13.jpg",
     },
@@ -316,15 +267,12 @@ constexpr std::array<BeadRecord, kBeadCount> kBeads{{
             "You will also become sensitive and articulate.",
         .symbolOf = "Lord Pashupati",
         .rulingPlanet = "NA",
-        .bodyParts =
-            "Brain, Nervous System",
-        .ailments =
-            "Skin Diseases, Fertility Problems, Thinking, Concentration",
+        .bodyParts = "Brain, Nervous System",
+        .ailments = "Skin Diseases, Fertility Problems, Thinking, Concentration",
         .mantras = "Om Namah Shivaye",
         .dayToWear = "Monday",
-        .ritualsToWear =
-            "Wear only one bead of 15 mukhi rudraksh capped with gold or silver on a red thread "
-            "after touching to a Shivaling with chanting of mantra.",
+        .ritualsToWear = "Wear only one bead of 15 mukhi rudraksh capped with gold or silver on a red thread "
+                         "after touching to a Shivaling with chanting of mantra.",
         .number = "NA",
         .pictureKey = "14.jpg",
     },

@@ -6,32 +6,35 @@ namespace karunel {
 namespace {
 
 constexpr AdviceLists kAdvice{
-    .benefits = {
-        "Benefits of Rudraksh",
-        "1.Rudraksh beads help overcome problems and difficult periods in life.",
-        "2.They have no negative effects like gemstones.",
-        "3.Rudraksh beads have many medicinal and spiritual properties.",
-        "4.They have electric and magnetic properties that get enhanced when worn with metal.",
-        "5.Rudraksh beads also give you peace of mind, better concentration and have good "
-        "healing powers.",
-    },
-    .dos = {
-        "Do 's  for keeping Rudraksh",
-        "1.Clean them with brushes that have soft bristles.",
-        "2.Oil the beads regularly with mustard oil.",
-        "3.Keep them in a clean and holy place.",
-        "4.They are lucky and can be hung in front of homes and temple doors.",
-        "5.Keep them in the holy place of worship so that the whole house is filled with "
-        "positive energy.",
-    },
-    .donts = {
-        "Dont 's  for keeping Rudraksh",
-        "1.Don't wear rudraksh beads while sleeping.",
-        "2.Do not use someone else's Rudraksh mala.",
-        "3.Remove the beads while having a bath.",
-        "4.Do not wear the beads like a ring on your fingers.",
-        "5.The rosary beads used for chanting mantra should not be worn on the body.",
-    },
+    .benefits =
+        {
+            "Benefits of Rudraksh",
+            "1.Rudraksh beads help overcome problems and difficult periods in life.",
+            "2.They have no negative effects like gemstones.",
+            "3.Rudraksh beads have many medicinal and spiritual properties.",
+            "4.They have electric and magnetic properties that get enhanced when worn with metal.",
+            "5.Rudraksh beads also give you peace of mind, better concentration and have good "
+            "healing powers.",
+        },
+    .dos =
+        {
+            "Do 's  for keeping Rudraksh",
+            "1.Clean them with brushes that have soft bristles.",
+            "2.Oil the beads regularly with mustard oil.",
+            "3.Keep them in a clean and holy place.",
+            "4.They are lucky and can be hung in front of homes and temple doors.",
+            "5.Keep them in the holy place of worship so that the whole house is filled with "
+            "positive energy.",
+        },
+    .donts =
+        {
+            "Dont 's  for keeping Rudraksh",
+            "1.Don't wear rudraksh beads while sleeping.",
+            "2.Do not use someone else's Rudraksh mala.",
+            "3.Remove the beads while having a bath.",
+            "4.Do not wear the beads like a ring on your fingers.",
+            "5.The rosary beads used for chanting mantra should not be worn on the body.",
+        },
 };
 
 constexpr int kCyan = 3;
@@ -47,7 +50,7 @@ constexpr std::string_view kCrLf = "\r\n";
 // force until changed, as in a rich-text box written at its caret.
 class ReportWriter {
 public:
-    explicit ReportWriter(ReportDocument &document) : m_document(document) {}
+    explicit ReportWriter(ReportDocument &document) : m_document(document) { }
 
     void setColour(int colour) { m_colour = colour; }
     void setBold(bool bold) { m_bold = bold; }
@@ -80,8 +83,8 @@ void writeAdviceList(ReportWriter &out, const AdviceList &list, std::string_view
     out.write(after);
 }
 
-void writeHeading(ReportWriter &out, int colour, std::string_view before, std::string_view heading,
-                  std::string_view after)
+void writeHeading(
+    ReportWriter &out, int colour, std::string_view before, std::string_view heading, std::string_view after)
 {
     out.setColour(colour);
     out.setBold(true);
@@ -127,10 +130,14 @@ ReportDocument ComposeReportDocument(std::string_view signName)
         writeValue(out, bead.interpretation);
 
         const std::pair<std::string_view, std::string_view> fields[] = {
-            {"Symbol Of", bead.symbolOf},         {"Ruling Planet", bead.rulingPlanet},
-            {"Body Parts", bead.bodyParts},       {"Ailments", bead.ailments},
-            {"Mantras", bead.mantras},            {"Day To Wear", bead.dayToWear},
-            {"Rituals To Wear", bead.ritualsToWear}, {"Number", bead.number},
+            {"Symbol Of", bead.symbolOf},
+            {"Ruling Planet", bead.rulingPlanet},
+            {"Body Parts", bead.bodyParts},
+            {"Ailments", bead.ailments},
+            {"Mantras", bead.mantras},
+            {"Day To Wear", bead.dayToWear},
+            {"Rituals To Wear", bead.ritualsToWear},
+            {"Number", bead.number},
         };
         for (const auto &[heading, value] : fields) {
             writeHeading(out, kLightCyan, {}, heading, kCrLf);

@@ -14,9 +14,8 @@ constexpr std::array<SunSignRecord, kSunSignCount> kSunSigns{{
         .birthStone = "Diamond",
         .quality = "Cardinal",
         .compatibility = "Leo, Sagittarius",
-        .famousPeople =
-            "Vincent van Gogh, Charlie Chaplin, Maya Angelou, Johann Sebastian Bach, Aretha "
-            "Franklin",
+        .famousPeople = "Vincent van Gogh, Charlie Chaplin, Maya Angelou, Johann Sebastian Bach, Aretha "
+                        "Franklin",
         .positiveTraits =
             "You may be pioneers in your fields, the first to step onto a path that others are "
             "still talking about. Courage comes easily to you, and you meet a challenge head on "
@@ -48,9 +47,8 @@ constexpr std::array<SunSignRecord, kSunSignCount> kSunSigns{{
         .birthStone = "Emerald",
         .quality = "Fixed",
         .compatibility = "Capricorn, Virgo",
-        .famousPeople =
-            "Queen Elizabeth II, William Shakespeare, Audrey Hepburn, Sigmund Freud, Florence "
-            "Nightingale",
+        .famousPeople = "Queen Elizabeth II, William Shakespeare, Audrey Hepburn, Sigmund Freud, Florence "
+                        "Nightingale",
         .positiveTraits =
             "You are patient and enduring in nature. Once you commit to a goal you work toward it "
             "steadily, and you rarely give up halfway. People trust you because you are "
@@ -80,8 +78,7 @@ constexpr std::array<SunSignRecord, kSunSignCount> kSunSigns{{
         .birthStone = "Agate",
         .quality = "Mutable",
         .compatibility = "Aquarius, Libra",
-        .famousPeople =
-            "John F. Kennedy, Marilyn Monroe, Paul McCartney, Anne Frank, Arthur Conan Doyle",
+        .famousPeople = "John F. Kennedy, Marilyn Monroe, Paul McCartney, Anne Frank, Arthur Conan Doyle",
         .positiveTraits =
             "You are very adjusting in nature, and you fit into new company and new surroundings "
             "with ease. Your mind is quick and curious, always hungry for the next idea, the next "
@@ -113,8 +110,7 @@ constexpr std::array<SunSignRecord, kSunSignCount> kSunSigns{{
         .birthStone = "Pearl",
         .quality = "Cardinal",
         .compatibility = "Pisces, Scorpio",
-        .famousPeople =
-            "Nelson Mandela, Princess Diana, Helen Keller, Rembrandt van Rijn, Nikola Tesla",
+        .famousPeople = "Nelson Mandela, Princess Diana, Helen Keller, Rembrandt van Rijn, Nikola Tesla",
         .positiveTraits =
             "You are very sensitive in nature and often sense the mood of a room before anyone "
             "has said a word. That sensitivity makes you a caring friend and a devoted partner: "
@@ -147,9 +143,8 @@ constexpr std::array<SunSignRecord, kSunSignCount> kSunSigns{{
         .birthStone = "Ruby",
         .quality = "Fixed",
         .compatibility = "Aries, Sagittarius",
-        .famousPeople =
-            "Napoleon Bonaparte, Barack Obama, Neil Armstrong, Alfred Hitchcock, Coco Chanel, "
-            "Mick Jagger",
+        .famousPeople = "Napoleon Bonaparte, Barack Obama, Neil Armstrong, Alfred Hitchcock, Coco Chanel, "
+                        "Mick Jagger",
         .positiveTraits =
             "You are leaders and have a magnetic personality. When you walk into a room, people "
             "notice, and they are drawn to your warmth and confidence. You are generous to a "
@@ -185,8 +180,7 @@ constexpr std::array<SunSignRecord, kSunSignCount> kSunSigns{{
         .birthStone = "Sapphire",
         .quality = "Mutable",
         .compatibility = "Capricorn, Taurus",
-        .famousPeople =
-            "Mother Teresa, Michael Jackson, Agatha Christie, Freddie Mercury, Queen Elizabeth I",
+        .famousPeople = "Mother Teresa, Michael Jackson, Agatha Christie, Freddie Mercury, Queen Elizabeth I",
         .positiveTraits =
             "You are very modest by nature. You prefer to let your work speak for you, and it "
             "usually does. Your mind is sharp and analytical, and you notice details that "
@@ -212,8 +206,7 @@ constexpr std::array<SunSignRecord, kSunSignCount> kSunSigns{{
         .birthStone = "Opal",
         .quality = "Cardinal",
         .compatibility = "Aquarius, Gemini",
-        .famousPeople =
-            "Mahatma Gandhi, John Lennon, Oscar Wilde, Eleanor Roosevelt, Friedrich Nietzsche",
+        .famousPeople = "Mahatma Gandhi, John Lennon, Oscar Wilde, Eleanor Roosevelt, Friedrich Nietzsche",
         .positiveTraits =
             "You are highly diplomatic individuals. You see both sides of every argument, and you "
             "have a rare gift for bringing people together and making peace between them. "
@@ -224,12 +217,11 @@ constexpr std::array<SunSignRecord, kSunSignCount> kSunSigns{{
             "in you: you are a considerate companion who thinks of the other person's needs. You "
             "are sociable, affectionate and romantic, and your friends value your tact, your "
             "gentle humour and your calm advice when life becomes complicated.",
-        .negativeTraits =
-            "You cannot make up your mind quickly, and you may weigh every choice so long that "
-            "the moment passes. You hate conflict, so you may agree with people simply to keep "
-            "the peace, or hide your real opinions. You can depend too much on the approval of "
-            "others and feel lost when you are alone. At times you may be vain, superficial or "
-            "flirtatious. Trust your own judgement.",
+        .negativeTraits = "You cannot make up your mind quickly, and you may weigh every choice so long that "
+                          "the moment passes. You hate conflict, so you may agree with people simply to keep "
+                          "the peace, or hide your real opinions. You can depend too much on the approval of "
+                          "others and feel lost when you are alone. At times you may be vain, superficial or "
+                          "flirtatious. Trust your own judgement.",
         .pictureKey = "libra.jpg",
     },
     SunSignRecord{
@@ -242,8 +234,7 @@ constexpr std::array<SunSignRecord, kSunSignCount> kSunSigns{{
         .birthStone = "Topaz",
         .quality = "Fixed",
         .compatibility = "Cancer, Pisces",
-        .famousPeople =
-            "Marie Curie, Pablo Picasso, Indira Gandhi, Claude Monet, Theodore Roosevelt",
+        .famousPeople = "Marie Curie, Pablo Picasso, Indira Gandhi, Claude Monet, Theodore Roosevelt",
         .positiveTraits =
             "You are intense and passionate in everything you do, and you never do anything by "
             "halves. Your willpower is remarkable: once you set your heart on a goal, nothing and "
@@ -274,9 +265,8 @@ constexpr std::array<SunSignRecord, kSunSignCount> kSunSigns{{
         .birthStone = "Turquoise",
         .quality = "Mutable",
         .compatibility = "Aries, Leo",
-        .famousPeople =
-            "Winston Churchill, Mark Twain, Walt Disney, Jane Austen, Bruce Lee, Frank Sinatra, "
-            "Emily Dickinson",
+        .famousPeople = "Winston Churchill, Mark Twain, Walt Disney, Jane Austen, Bruce Lee, Frank Sinatra, "
+                        "Emily Dickinson",
         .positiveTraits =
             "You are a happy go lucky lot, cheerful, open and full of optimism. You believe that "
             "tomorrow will be better than today, and your good humour is infectious. You love "
@@ -289,12 +279,11 @@ constexpr std::array<SunSignRecord, kSunSignCount> kSunSigns{{
             "memorable occasions. You are a natural teacher and storyteller, and you enjoy "
             "sharing what you have learned. Luck often seems to follow you, perhaps because you "
             "are willing to take a chance and to see the best in people.",
-        .negativeTraits =
-            "You may be too outspoken for your own good. You speak the truth as you see it, "
-            "without tact, and you may hurt people without meaning to. You can be restless and "
-            "careless, promising more than you can deliver and making plans you never follow "
-            "through. You dislike routine and commitment, and you may run from responsibility "
-            "when life asks you to stay. Learn to see things through.",
+        .negativeTraits = "You may be too outspoken for your own good. You speak the truth as you see it, "
+                          "without tact, and you may hurt people without meaning to. You can be restless and "
+                          "careless, promising more than you can deliver and making plans you never follow "
+                          "through. You dislike routine and commitment, and you may run from responsibility "
+                          "when life asks you to stay. Learn to see things through.",
         .pictureKey = "sagittarius.jpg",
     },
     SunSignRecord{
@@ -307,9 +296,8 @@ constexpr std::array<SunSignRecord, kSunSignCount> kSunSigns{{
         .birthStone = "Garnet",
         .quality = "Cardinal",
         .compatibility = "Taurus, Virgo",
-        .famousPeople =
-            "Isaac Newton, Joan of Arc, Louis Pasteur, Elvis Presley, Muhammad Ali, Stephen "
-            "Hawking, Swami Vivekananda",
+        .famousPeople = "Isaac Newton, Joan of Arc, Louis Pasteur, Elvis Presley, Muhammad Ali, Stephen "
+                        "Hawking, Swami Vivekananda",
         .positiveTraits =
             "You are people with a traditional frame of mind. You respect experience, hard work "
             "and the lessons of the past, and you build your life on firm foundations. You are "
@@ -340,9 +328,8 @@ constexpr std::array<SunSignRecord, kSunSignCount> kSunSigns{{
         .birthStone = "Amethyst",
         .quality = "Fixed",
         .compatibility = "Taurus, Virgo",
-        .famousPeople =
-            "Abraham Lincoln, Charles Darwin, Wolfgang Amadeus Mozart, Galileo Galilei, Thomas "
-            "Edison",
+        .famousPeople = "Abraham Lincoln, Charles Darwin, Wolfgang Amadeus Mozart, Galileo Galilei, Thomas "
+                        "Edison",
         .positiveTraits =
             "You are magnetic in nature, and people are drawn to your originality and your clear, "
             "independent mind. You think ahead of your time, and you are often the first to "
@@ -375,8 +362,7 @@ constexpr std::array<SunSignRecord, kSunSignCount> kSunSigns{{
         .birthStone = "Aquamarine",
         .quality = "Mutable",
         .compatibility = "Taurus, Virgo",
-        .famousPeople =
-            "Albert Einstein, Michelangelo, George Washington, Victor Hugo, Elizabeth Taylor",
+        .famousPeople = "Albert Einstein, Michelangelo, George Washington, Victor Hugo, Elizabeth Taylor",
         .positiveTraits =
             "You are very adjusting, friendly and easy to get along with, and you flow through "
             "life with a gentle grace. Your compassion is boundless: you feel the pain of others "

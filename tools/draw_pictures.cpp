@@ -23,12 +23,18 @@ struct SignArt {
 };
 
 constexpr std::array<SignArt, 12> kSigns{{
-    {"Aries", u'\u2648', "Fire"},      {"Taurus", u'\u2649', "Earth"},
-    {"Gemini", u'\u264A', "Air"},      {"Cancer", u'\u264B', "Water"},
-    {"Leo", u'\u264C', "Fire"},        {"Virgo", u'\u264D', "Earth"},
-    {"Libra", u'\u264E', "Air"},       {"Scorpio", u'\u264F', "Water"},
-    {"Sagittarius", u'\u2650', "Fire"}, {"Capricorn", u'\u2651', "Earth"},
-    {"Aquarius", u'\u2652', "Air"},    {"Pisces", u'\u2653', "Water"},
+    {"Aries", u'\u2648', "Fire"},
+    {"Taurus", u'\u2649', "Earth"},
+    {"Gemini", u'\u264A', "Air"},
+    {"Cancer", u'\u264B', "Water"},
+    {"Leo", u'\u264C', "Fire"},
+    {"Virgo", u'\u264D', "Earth"},
+    {"Libra", u'\u264E', "Air"},
+    {"Scorpio", u'\u264F', "Water"},
+    {"Sagittarius", u'\u2650', "Fire"},
+    {"Capricorn", u'\u2651', "Earth"},
+    {"Aquarius", u'\u2652', "Air"},
+    {"Pisces", u'\u2653', "Water"},
 }};
 
 // Deep and bright tones of each element's colour.
@@ -58,8 +64,8 @@ QFont fontOf(qreal pixelSize, bool bold)
 }
 
 // Draws text centred on (cx, baseline) as a filled outline, so it stays crisp.
-void drawCentred(QPainter &p, const QString &text, const QFont &font, qreal cx, qreal baseline,
-                 const QBrush &brush)
+void drawCentred(
+    QPainter &p, const QString &text, const QFont &font, qreal cx, qreal baseline, const QBrush &brush)
 {
     QPainterPath path;
     path.addText(0, 0, font, text);
@@ -108,7 +114,7 @@ QImage drawSign(const SignArt &sign, int size)
     for (int i = 0; i < 12; ++i) {
         const qreal a = qDegreesToRadians(i * 30.0 - 90.0);
         p.drawLine(centre + QPointF(std::cos(a), std::sin(a)) * 62 * s,
-                   centre + QPointF(std::cos(a), std::sin(a)) * 70 * s);
+            centre + QPointF(std::cos(a), std::sin(a)) * 70 * s);
     }
 
     QLinearGradient gold(0, 40 * s, 0, 140 * s);
@@ -119,8 +125,8 @@ QImage drawSign(const SignArt &sign, int size)
     p.drawPath(glyph);
     p.fillPath(glyph, gold);
 
-    drawCentred(p, QString::fromLatin1(sign.name).toUpper(), fontOf(17 * s, true), 100 * s,
-                187 * s, QColor(245, 240, 225));
+    drawCentred(p, QString::fromLatin1(sign.name).toUpper(), fontOf(17 * s, true), 100 * s, 187 * s,
+        QColor(245, 240, 225));
     return image;
 }
 
@@ -154,8 +160,8 @@ QImage drawBead(int faces, int size)
         light.setColorAt(1, QColor(255, 190, 130, 0));
         QPainterPath wedge;
         wedge.moveTo(centre);
-        wedge.arcTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius),
-                    -from, -360.0 / faces);
+        wedge.arcTo(
+            QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), -from, -360.0 / faces);
         wedge.closeSubpath();
         p.fillPath(wedge, light);
     }

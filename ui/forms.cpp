@@ -41,11 +41,26 @@ Window &load(QPointer<Window> &slot)
 
 } // namespace
 
-frmMain *mainWindow() { return g_main; }
-frmMain &loadMain() { return load(g_main); }
-frmKarunelResult *resultWindow() { return g_result; }
-frmKarunelResult &loadResult() { return load(g_result); }
-frmClosing *closingScreen() { return g_closing; }
+frmMain *mainWindow()
+{
+    return g_main;
+}
+frmMain &loadMain()
+{
+    return load(g_main);
+}
+frmKarunelResult *resultWindow()
+{
+    return g_result;
+}
+frmKarunelResult &loadResult()
+{
+    return load(g_result);
+}
+frmClosing *closingScreen()
+{
+    return g_closing;
+}
 
 frmClosing &loadClosing()
 {

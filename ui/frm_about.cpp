@@ -9,8 +9,8 @@
 
 namespace karunel {
 
-ClickableLabel *linkLabel(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
-                          QPoint topLeft)
+ClickableLabel *linkLabel(
+    QWidget *parent, const QString &name, const QString &caption, const QFont &font, QPoint topLeft)
 {
     auto *link = new ClickableLabel(parent);
     link->setObjectName(name);
@@ -32,7 +32,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Karunel v1.0"));
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+        | Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(twips(5610), twips(3600));
     setFont(verdana(8.25));
@@ -63,8 +63,8 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
         "overcome many problems in life. All rights to this software are reserved by its publisher."));
 
     lblHomePage = linkLabel(this, QStringLiteral("lblHomePage"),
-                            QStringLiteral("Click here to visit ") + WebEndpoints::mainSiteHost(),
-                            verdana(8.25), QPoint(twips(1485), twips(1605)));
+        QStringLiteral("Click here to visit ") + WebEndpoints::mainSiteHost(), verdana(8.25),
+        QPoint(twips(1485), twips(1605)));
     connect(lblHomePage, &ClickableLabel::clicked, this, [] { OpenHomePage(); });
 
     Label3 = new QLabel(this);
@@ -80,7 +80,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
                                    "money online. Get this software fully branded for your website."));
 
     lblCoBrand = linkLabel(this, QStringLiteral("lblCoBrand"), QStringLiteral("Click here for more details"),
-                           verdana(8.25), QPoint(twips(3240), twips(2715)));
+        verdana(8.25), QPoint(twips(3240), twips(2715)));
     connect(lblCoBrand, &ClickableLabel::clicked, this, [] { OpenFullBrandPage(); });
 
     // A rule across the whole window, 2 pixels wide.

@@ -26,7 +26,7 @@ public:
 };
 
 // A label drawn as a web link: yellow, underlined, a hand-shaped pointer, sized to its text.
-ClickableLabel *linkLabel(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
-                          QPoint topLeft);
+ClickableLabel *linkLabel(
+    QWidget *parent, const QString &name, const QString &caption, const QFont &font, QPoint topLeft);
 
 } // namespace karunel

@@ -73,7 +73,7 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Karunel v1.0"));
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(twips(11115), twips(4725));
     setFont(msSansSerif(8));
     paint(this, colours::black, colours::white);
@@ -99,8 +99,8 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Check1 = new QPushButton(QStringLiteral("Click here to visit %1 now!").arg(WebEndpoints::mainSiteHost()),
-                             this);
+    Check1 =
+        new QPushButton(QStringLiteral("Click here to visit %1 now!").arg(WebEndpoints::mainSiteHost()), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setCheckable(true);
     Check1->setGeometry(twipsRect(30, 2040, 7185, 555));
@@ -116,15 +116,15 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
     cmdClose->setGeometry(twipsRect(6000, 2760, 1245, 375));
     connect(cmdClose, &QPushButton::clicked, this, [] { QuitAll(); });
 
-    Frame2 = navyFrame(this, QStringLiteral("Frame2"), QStringLiteral("Refer A Friend"),
-                       twipsRect(120, 3240, 7065, 1455));
+    Frame2 = navyFrame(
+        this, QStringLiteral("Frame2"), QStringLiteral("Refer A Friend"), twipsRect(120, 3240, 7065, 1455));
     const QFont boxFont = msSansSerif(8);
     txtName = formBox(Frame2, QStringLiteral("txtName"), kNamePlaceholder, twipsRect(85, 360, 3375, 285));
     txtEmail = formBox(Frame2, QStringLiteral("txtEmail"), kEmailPlaceholder, twipsRect(3600, 360, 3375, 285));
-    txtFriendName = formBox(Frame2, QStringLiteral("txtFriendName"), kFriendNamePlaceholder,
-                            twipsRect(85, 720, 3375, 285));
-    txtFriendEmail = formBox(Frame2, QStringLiteral("txtFriendEmail"), kFriendEmailPlaceholder,
-                             twipsRect(3600, 720, 3375, 285));
+    txtFriendName =
+        formBox(Frame2, QStringLiteral("txtFriendName"), kFriendNamePlaceholder, twipsRect(85, 720, 3375, 285));
+    txtFriendEmail = formBox(
+        Frame2, QStringLiteral("txtFriendEmail"), kFriendEmailPlaceholder, twipsRect(3600, 720, 3375, 285));
     for (QLineEdit *box : {txtName, txtEmail, txtFriendName, txtFriendEmail})
         box->setFont(boxFont);
 
@@ -142,11 +142,12 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage->setTabChangesFocus(true);
 
-    for (QWidget *box : std::initializer_list<QWidget *>{txtName, txtEmail, txtFriendName, txtFriendEmail, txtMessage})
+    for (QWidget *box :
+        std::initializer_list<QWidget *>{txtName, txtEmail, txtFriendName, txtFriendEmail, txtMessage})
         box->installEventFilter(this);
 
     Frame6 = navyFrame(this, QStringLiteral("Frame6"), QStringLiteral("Download More Programs"),
-                       twipsRect(7320, 120, 3735, 4575));
+        twipsRect(7320, 120, 3735, 4575));
     Label3 = new QLabel(Frame6);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(twipsRect(120, 360, 3495, 3855));
@@ -159,8 +160,8 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
         "numerology and the occult. Every one of them is simple to use, fun and informative. Try them "
         "for yourself, and share the experience with your friends and family."));
 
-    lblGoToHome = linkLabel(Frame6, QStringLiteral("lblGoToHome"), QStringLiteral("Visit our programs page now"),
-                            verdana(9, true), QPoint(twips(75), twips(4250)));
+    lblGoToHome = linkLabel(Frame6, QStringLiteral("lblGoToHome"),
+        QStringLiteral("Visit our programs page now"), verdana(9, true), QPoint(twips(75), twips(4250)));
     connect(lblGoToHome, &ClickableLabel::clicked, this, [] { OpenCataloguePage(); });
 
     setTabOrder(cmdClose, Check1);
@@ -190,8 +191,8 @@ void frmClosing::Check1_Click()
 
 void frmClosing::cmdSubmit_Click()
 {
-    SubmitReferralForm({txtName->text(), txtEmail->text(), textOf(txtMessage), txtFriendName->text(),
-                        txtFriendEmail->text()});
+    SubmitReferralForm(
+        {txtName->text(), txtEmail->text(), textOf(txtMessage), txtFriendName->text(), txtFriendEmail->text()});
 }
 
 void frmClosing::closeEvent(QCloseEvent *event)

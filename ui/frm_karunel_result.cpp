@@ -6,8 +6,8 @@
 #include "look.h"
 #include "platform.h"
 #include "reading_state.h"
-#include "saved_reading.h"
 #include "report_view.h"
+#include "saved_reading.h"
 #include "sun_sign.h"
 #include "web_links.h"
 
@@ -43,8 +43,8 @@ constexpr std::array<CaptionRow, 12> kRows{{
     {"Quality", 120, 2642, 2642, "Cardinal"},
     {"Compatibility", 120, 2998, 2998, "Aries, Sagittarius"},
     {"Famous Person", 120, 3360, 3360,
-     "Ludwig van Beethoven, Steven Spielberg, Taylor Swift, Jimi Hendrix, Brad Pitt, "
-     "Kirk Douglas, Tina Turner"},
+        "Ludwig van Beethoven, Steven Spielberg, Taylor Swift, Jimi Hendrix, Brad Pitt, "
+        "Kirk Douglas, Tina Turner"},
     {"Positive Traits", 120, 3840, 0, nullptr},
     {"Negative Traits", 4740, 3840, 0, nullptr},
 }};
@@ -91,7 +91,7 @@ frmKarunelResult::frmKarunelResult(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Karunel v1.0"));
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     buildControls();
     buildMenus();
     // A new result window always opens on its first tab.
@@ -156,10 +156,10 @@ void frmKarunelResult::buildControls()
     paint(lblFullBrand, colours::teal, colours::black);
     connect(lblFullBrand, &ClickableLabel::clicked, this, [] { OpenFullBrandPage(); });
 
-    cmdBack = silverButton(client, QStringLiteral("cmdBack"), QStringLiteral("&Back"),
-                           twipsRect(7200, 6227, 1100, 400));
-    cmdSave = silverButton(client, QStringLiteral("cmdSave"), QStringLiteral("&Save"),
-                           twipsRect(8400, 6227, 1100, 400));
+    cmdBack = silverButton(
+        client, QStringLiteral("cmdBack"), QStringLiteral("&Back"), twipsRect(7200, 6227, 1100, 400));
+    cmdSave = silverButton(
+        client, QStringLiteral("cmdSave"), QStringLiteral("&Save"), twipsRect(8400, 6227, 1100, 400));
     connect(cmdBack, &QPushButton::clicked, this, &frmKarunelResult::cmdBack_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmKarunelResult::cmdSave_Click);
 }
@@ -240,8 +240,8 @@ void frmKarunelResult::buildMenus()
     mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, [] { OpenHomePage(); });
     mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
     mnuHelp->addSeparator();
-    mnuUpdate = mnuHelp->addAction(QStringLiteral("Check for Software &Update"), this,
-                                   [] { OpenDownloadPage(); });
+    mnuUpdate =
+        mnuHelp->addAction(QStringLiteral("Check for Software &Update"), this, [] { OpenDownloadPage(); });
     mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
     mnuHelp->addSeparator();
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"), this, [] { forms::showAbout(); });
@@ -272,8 +272,8 @@ void frmKarunelResult::cmdSave_Click()
         return; // cancelled: nothing written, nothing said
     QString why;
     if (!writeSavedReading(path, readingState().sign, &why))
-        platform().showMessage(QStringLiteral("The reading could not be saved to %1.\r\n%2").arg(path, why),
-                               MessageIcon::Stop);
+        platform().showMessage(
+            QStringLiteral("The reading could not be saved to %1.\r\n%2").arg(path, why), MessageIcon::Stop);
 }
 
 void frmKarunelResult::closeEvent(QCloseEvent *event)
@@ -320,8 +320,15 @@ void ShowSunSign()
     const SunSignRecord &sign = sunSignTable()[*index];
     frmKarunelResult &window = forms::loadResult();
     const std::string_view values[] = {
-        sign.name,       sign.element,    sign.rulingPlanet, sign.luckyNumber,   sign.luckyColor,
-        sign.luckyDay,   sign.birthStone, sign.quality,      sign.compatibility,
+        sign.name,
+        sign.element,
+        sign.rulingPlanet,
+        sign.luckyNumber,
+        sign.luckyColor,
+        sign.luckyDay,
+        sign.birthStone,
+        sign.quality,
+        sign.compatibility,
     };
     for (std::size_t n = 0; n < std::size(values); ++n)
         setFittedCaption(window.lblResult[n], text(values[n]));

@@ -23,10 +23,18 @@ namespace karunel {
 namespace {
 
 const QString kMonths[] = {
-    QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-    QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
-    QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
-    QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December"),
+    QStringLiteral("January"),
+    QStringLiteral("February"),
+    QStringLiteral("March"),
+    QStringLiteral("April"),
+    QStringLiteral("May"),
+    QStringLiteral("June"),
+    QStringLiteral("July"),
+    QStringLiteral("August"),
+    QStringLiteral("September"),
+    QStringLiteral("October"),
+    QStringLiteral("November"),
+    QStringLiteral("December"),
 };
 
 QString joinLines(const AdviceList &list)
@@ -68,8 +76,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Karunel v1.0"));
     setWindowIcon(programIcon());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint);
     buildControls();
     buildMenus();
     load();
@@ -122,8 +130,8 @@ void frmMain::buildControls()
     cmdOpen->setFont(verdana(9.75, true));
     connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
 
-    Label4 = new QLabel(QStringLiteral("Enter your name and date of birth to get your Karunel Reading!"),
-                        client);
+    Label4 =
+        new QLabel(QStringLiteral("Enter your name and date of birth to get your Karunel Reading!"), client);
     Label4->setObjectName(QStringLiteral("Label40"));
     Label4->setGeometry(twipsRect(4815, 1920, 3480, 675));
     Label4->setFont(verdana(8.25, true));
@@ -172,15 +180,15 @@ void frmMain::buildControls()
     fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
     fraFullBrand->setGeometry(twipsRect(15, 4680, 8700, 855));
     lblCobrand = promotion(fraFullBrand, QStringLiteral("lblCobrand"),
-                           QStringLiteral("Co-brand this software for your site.  Increase loyalty "
-                                          "and traffic to your site. Put your site's name &&  link "
-                                          "here. See \"Help\" for details. Click Here for more info "
-                                          "on co-branding."));
+        QStringLiteral("Co-brand this software for your site.  Increase loyalty "
+                       "and traffic to your site. Put your site's name &&  link "
+                       "here. See \"Help\" for details. Click Here for more info "
+                       "on co-branding."));
     lblFullBrand = promotion(fraFullBrand, QStringLiteral("lblFullBrand"),
-                             QStringLiteral("Home Business Opportunity. Start your own Internet "
-                                            "business and make money online. Get this software "
-                                            "fully branded for your website. Click here for more "
-                                            "details."));
+        QStringLiteral("Home Business Opportunity. Start your own Internet "
+                       "business and make money online. Get this software "
+                       "fully branded for your website. Click here for more "
+                       "details."));
     lblFullBrand->raise(); // the layout's order: the fully-branded offer in front
     connect(lblCobrand, &ClickableLabel::clicked, this, [] { OpenCoBrandPage(); });
     connect(lblFullBrand, &ClickableLabel::clicked, this, [] { OpenFullBrandPage(); });
@@ -208,8 +216,8 @@ void frmMain::buildMenus()
     mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, [] { OpenHomePage(); });
     mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
-    mnuUpdate = mnuHelp->addAction(QStringLiteral("Check for Software &Update"), this,
-                                   [] { OpenDownloadPage(); });
+    mnuUpdate =
+        mnuHelp->addAction(QStringLiteral("Check for Software &Update"), this, [] { OpenDownloadPage(); });
     mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuSep3"));
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"), this, [] { forms::showAbout(); });
@@ -256,14 +264,13 @@ bool frmMain::ValidateInput()
     // except a century year, which must be divisible by 400.
     const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
     if (m == 1 && d >= (leap ? 29 : 28)) {
-        platform().showMessage(QStringLiteral("Please Enter Correct Date Or Month!"),
-                               MessageIcon::Information);
+        platform().showMessage(QStringLiteral("Please Enter Correct Date Or Month!"), MessageIcon::Information);
         return false;
     }
     // April, June, September and November have 30 days.
     if ((m == 3 || m == 5 || m == 8 || m == 10) && d == 30) {
-        platform().showMessage(QStringLiteral("Please Enter Correct Date Or Month !"),
-                               MessageIcon::Information);
+        platform().showMessage(
+            QStringLiteral("Please Enter Correct Date Or Month !"), MessageIcon::Information);
         return false;
     }
     return true;

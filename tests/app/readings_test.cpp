@@ -77,7 +77,8 @@ private slots:
     void everySignRoundTrips()
     {
         for (const SunSignRecord &sign : sunSignTable()) {
-            const QString name = QString::fromLatin1(sign.name.data(), static_cast<qsizetype>(sign.name.size()));
+            const QString name =
+                QString::fromLatin1(sign.name.data(), static_cast<qsizetype>(sign.name.size()));
             const QString scrambled = ScrambleText(name);
             QCOMPARE(scrambled.size(), name.size());
             QVERIFY(scrambled != name);
@@ -104,8 +105,7 @@ private slots:
         QTest::newRow("empty") << "empty.bsr" << QByteArray() << QString();
         QTest::newRow("a lower-case sign") << "lower.bsr" << QByteArray("tjq\r\n") << QString();
         QTest::newRow("garbage") << "junk.bsr" << QByteArray("\x00\xff\x01\x80\r\n", 6) << QString();
-        QTest::newRow("a line longer than any sign")
-            << "long.bsr" << QByteArray(100000, 'Q') << QString();
+        QTest::newRow("a line longer than any sign") << "long.bsr" << QByteArray(100000, 'Q') << QString();
     }
 
     void readingTheFirstLine()
@@ -158,7 +158,7 @@ private slots:
 
     void reminder_data()
     {
-        QTest::addColumn<QString>("stored");  // "none", "not a date", or days from today
+        QTest::addColumn<QString>("stored"); // "none", "not a date", or days from today
         QTest::addColumn<bool>("yes");
         QTest::addColumn<bool>("asks");
         QTest::addColumn<bool>("storesToday");
@@ -198,7 +198,8 @@ private slots:
         if (asks) {
             QCOMPARE(m_platform.messages.size(), 1);
             QCOMPARE(m_platform.messages[0].text,
-                     QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?"));
+                QStringLiteral(
+                    "There maybe an update to this software available\rDo you want to check for an update?"));
             QCOMPARE(m_platform.messages[0].icon, MessageIcon::Information);
             QCOMPARE(m_platform.messages[0].buttons, MessageButtons::YesNo);
         } else {

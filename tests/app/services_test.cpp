@@ -47,8 +47,8 @@ private slots:
     {
         QFETCH(int, operation);
         QFETCH(QString, address);
-        const std::function<void()> operations[] = {OpenHomePage,      OpenDownloadPage, OpenOnlineHelp,
-                                                    OpenFullBrandPage, OpenCoBrandPage,  OpenCataloguePage};
+        const std::function<void()> operations[] = {OpenHomePage, OpenDownloadPage, OpenOnlineHelp,
+            OpenFullBrandPage, OpenCoBrandPage, OpenCataloguePage};
         operations[operation]();
         QCOMPARE(m_platform.openedUrls.size(), 1);
         QCOMPARE(QString::fromLatin1(m_platform.openedUrls[0].toEncoded()), address);
@@ -59,38 +59,33 @@ private slots:
     {
         QTest::addColumn<QStringList>("form"); // name, e-mail, message, friend's name, friend's e-mail
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("query");    // what follows "?" in the address opened
+        QTest::addColumn<QString>("query"); // what follows "?" in the address opened
 
         const QString untouchedMessage = QStringLiteral("Your Message\r\n");
         const QString site = QStringLiteral("&taf6=https%3A%2F%2Fkarunel.example.org%2F");
         QTest::newRow("untouched form: the address tests come first")
             << QStringList{"Your Name", "Your Email Address", untouchedMessage, "Friend's Name",
-                           "Friend's Email Address"}
+                   "Friend's Email Address"}
             << "Please Enter Proper Email Address" << QString();
-        QTest::newRow("the same two addresses, even without @")
-            << QStringList{"Asha", "asha", "Hi", "Ravi", "asha"} << "Please Enter Distinct Email Addresses"
-            << QString();
-        QTest::newRow("the same once trimmed")
-            << QStringList{"Asha", " a@b.c", "Hi", "Ravi", "a@b.c  "} << "Please Enter Distinct Email Addresses"
-            << QString();
+        QTest::newRow("the same two addresses, even without @") << QStringList{"Asha", "asha", "Hi", "Ravi",
+            "asha"} << "Please Enter Distinct Email Addresses" << QString();
+        QTest::newRow("the same once trimmed") << QStringList{"Asha", " a@b.c", "Hi", "Ravi", "a@b.c  "}
+                                               << "Please Enter Distinct Email Addresses" << QString();
         QTest::newRow("friend's address without @")
             << QStringList{"Asha", "a@b.c", "Hi", "Ravi", "ravi.example"} << "Please Enter Proper Email Address"
             << QString();
-        QTest::newRow("own address without a full stop")
-            << QStringList{"Asha", "a@bc", "Hi", "Ravi", "r@v.x"} << "Please Enter Proper Email Address"
-            << QString();
-        QTest::newRow("name still the placeholder")
-            << QStringList{"Your Name", "a@b.c", "Hi", "Ravi", "r@v.x"} << "Please Enter Your Name" << QString();
+        QTest::newRow("own address without a full stop") << QStringList{"Asha", "a@bc", "Hi", "Ravi", "r@v.x"}
+                                                         << "Please Enter Proper Email Address" << QString();
+        QTest::newRow("name still the placeholder") << QStringList{"Your Name", "a@b.c", "Hi", "Ravi", "r@v.x"}
+                                                    << "Please Enter Your Name" << QString();
         QTest::newRow("name of blanks")
             << QStringList{"   ", "a@b.c", "Hi", "Ravi", "r@v.x"} << "Please Enter Your Name" << QString();
-        QTest::newRow("message emptied and refilled with its placeholder")
-            << QStringList{"Asha", "a@b.c", "Your Message", "Ravi", "r@v.x"} << "Please Enter Your Message"
-            << QString();
-        QTest::newRow("friend's name missing")
-            << QStringList{"Asha", "a@b.c", "Hi", "", "r@v.x"} << "Please Enter Your Friend's Name" << QString();
-        QTest::newRow("@. and .@ are addresses enough")
-            << QStringList{"Asha", "@.", "Hi", "Ravi", ".@"} << QString()
-            << "taf1=Asha&taf2=%40.&taf3=Hi&taf4=Ravi&taf5=.%40" + site;
+        QTest::newRow("message emptied and refilled with its placeholder") << QStringList{"Asha", "a@b.c",
+            "Your Message", "Ravi", "r@v.x"} << "Please Enter Your Message" << QString();
+        QTest::newRow("friend's name missing") << QStringList{"Asha", "a@b.c", "Hi", "", "r@v.x"}
+                                               << "Please Enter Your Friend's Name" << QString();
+        QTest::newRow("@. and .@ are addresses enough") << QStringList{"Asha", "@.", "Hi", "Ravi",
+            ".@"} << QString() << "taf1=Asha&taf2=%40.&taf3=Hi&taf4=Ravi&taf5=.%40" + site;
         QTest::newRow("a name differing from its placeholder only in case is sent")
             << QStringList{"your name", "a@b.c", "Hi", "FRIEND'S NAME", "r@v.x"} << QString()
             << "taf1=your%20name&taf2=a%40b.c&taf3=Hi&taf4=FRIEND%27S%20NAME&taf5=r%40v.x" + site;
@@ -103,7 +98,8 @@ private slots:
         QTest::newRow("letters beyond ASCII go as UTF-8")
             << QStringList{"Åsa", "a@b.c", "नमस्ते", "Ravi", "r@v.x"} << QString()
             << "taf1=%C3%85sa&taf2=a%40b.c&taf3=%E0%A4%A8%E0%A4%AE%E0%A4%B8%E0%A5%8D%E0%A4%A4%E0%A5%87"
-               "&taf4=Ravi&taf5=r%40v.x" + site;
+               "&taf4=Ravi&taf5=r%40v.x"
+                + site;
     }
 
     void referral()

@@ -22,7 +22,7 @@ void PrintTo(const BeadCase &c, std::ostream *os)
     *os << '"' << c.sign << '"';
 }
 
-class BeadChoice : public testing::TestWithParam<BeadCase> {};
+class BeadChoice : public testing::TestWithParam<BeadCase> { };
 
 TEST_P(BeadChoice, FollowsTheSign)
 {
@@ -30,14 +30,13 @@ TEST_P(BeadChoice, FollowsTheSign)
     EXPECT_EQ(std::vector<std::size_t>(chosen.begin(), chosen.end()), GetParam().beads);
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySign, BeadChoice, testing::Values(
-    BeadCase{"Aries", {2}}, BeadCase{"Taurus", {3, 6}}, BeadCase{"Gemini", {3, 5}},
-    BeadCase{"Cancer", {1, 2}}, BeadCase{"Leo", {2, 11}}, BeadCase{"Virgo", {3, 5}},
-    BeadCase{"Libra", {5, 6}}, BeadCase{"Scorpio", {1, 4}}, BeadCase{"Sagittarius", {4, 11}},
-    BeadCase{"Capricorn", {5, 6}}, BeadCase{"Aquarius", {5, 6}}, BeadCase{"Pisces", {2, 4}},
-    // Every name that is not a sign gets the list of Pisces.
-    BeadCase{"", {2, 4}}, BeadCase{"aries", {2, 4}}, BeadCase{"Leo ", {2, 4}},
-    BeadCase{"LEO", {2, 4}}));
+INSTANTIATE_TEST_SUITE_P(EverySign, BeadChoice,
+    testing::Values(BeadCase{"Aries", {2}}, BeadCase{"Taurus", {3, 6}}, BeadCase{"Gemini", {3, 5}},
+        BeadCase{"Cancer", {1, 2}}, BeadCase{"Leo", {2, 11}}, BeadCase{"Virgo", {3, 5}},
+        BeadCase{"Libra", {5, 6}}, BeadCase{"Scorpio", {1, 4}}, BeadCase{"Sagittarius", {4, 11}},
+        BeadCase{"Capricorn", {5, 6}}, BeadCase{"Aquarius", {5, 6}}, BeadCase{"Pisces", {2, 4}},
+        // Every name that is not a sign gets the list of Pisces.
+        BeadCase{"", {2, 4}}, BeadCase{"aries", {2, 4}}, BeadCase{"Leo ", {2, 4}}, BeadCase{"LEO", {2, 4}}));
 
 TEST(BeadCatalogue, KeepsItsOddSpacingAndNotAvailableValues)
 {

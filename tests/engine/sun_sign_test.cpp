@@ -20,7 +20,7 @@ void PrintTo(const DateCase &c, std::ostream *os)
     *os << c.day << ' ' << c.month << " -> " << c.sign;
 }
 
-class SunSignRule : public testing::TestWithParam<DateCase> {};
+class SunSignRule : public testing::TestWithParam<DateCase> { };
 
 TEST_P(SunSignRule, GivesTheSignOfTheDay)
 {
@@ -31,36 +31,35 @@ TEST_P(SunSignRule, GivesTheSignOfTheDay)
 }
 
 // For each month the day before the change, the day of the change and the 31st.
-INSTANTIATE_TEST_SUITE_P(MonthEdges, SunSignRule, testing::Values(
-    DateCase{19, "January", "Capricorn"}, DateCase{20, "January", "Aquarius"},
-    DateCase{31, "January", "Aquarius"},
-    DateCase{18, "February", "Aquarius"}, DateCase{19, "February", "Pisces"},
-    DateCase{30, "February", "Pisces"}, DateCase{31, "February", "Pisces"},
-    DateCase{20, "March", "Pisces"}, DateCase{21, "March", "Aries"}, DateCase{31, "March", "Aries"},
-    DateCase{20, "April", "Aries"}, DateCase{21, "April", "Taurus"}, DateCase{31, "April", "Taurus"},
-    DateCase{20, "May", "Taurus"}, DateCase{21, "May", "Gemini"}, DateCase{31, "May", "Gemini"},
-    DateCase{20, "June", "Gemini"}, DateCase{21, "June", "Cancer"}, DateCase{31, "June", "Cancer"},
-    DateCase{20, "July", "Cancer"}, DateCase{21, "July", "Leo"}, DateCase{22, "July", "Leo"},
-    DateCase{20, "August", "Leo"}, DateCase{21, "August", "Virgo"}, DateCase{31, "August", "Virgo"},
-    DateCase{20, "September", "Virgo"}, DateCase{21, "September", "Libra"},
-    DateCase{20, "October", "Libra"}, DateCase{21, "October", "Scorpio"},
-    DateCase{20, "November", "Scorpio"}, DateCase{21, "November", "Sagittarius"},
-    DateCase{20, "December", "Sagittarius"}, DateCase{21, "December", "Capricorn"},
-    DateCase{22, "December", "Capricorn"}, DateCase{31, "December", "Capricorn"},
-    // The comparison is signed and ignores the month's length.
-    DateCase{-1, "March", "Pisces"}, DateCase{32767, "January", "Aquarius"},
-    DateCase{-32768, "December", "Sagittarius"}));
+INSTANTIATE_TEST_SUITE_P(MonthEdges, SunSignRule,
+    testing::Values(DateCase{19, "January", "Capricorn"}, DateCase{20, "January", "Aquarius"},
+        DateCase{31, "January", "Aquarius"}, DateCase{18, "February", "Aquarius"},
+        DateCase{19, "February", "Pisces"}, DateCase{30, "February", "Pisces"},
+        DateCase{31, "February", "Pisces"}, DateCase{20, "March", "Pisces"}, DateCase{21, "March", "Aries"},
+        DateCase{31, "March", "Aries"}, DateCase{20, "April", "Aries"}, DateCase{21, "April", "Taurus"},
+        DateCase{31, "April", "Taurus"}, DateCase{20, "May", "Taurus"}, DateCase{21, "May", "Gemini"},
+        DateCase{31, "May", "Gemini"}, DateCase{20, "June", "Gemini"}, DateCase{21, "June", "Cancer"},
+        DateCase{31, "June", "Cancer"}, DateCase{20, "July", "Cancer"}, DateCase{21, "July", "Leo"},
+        DateCase{22, "July", "Leo"}, DateCase{20, "August", "Leo"}, DateCase{21, "August", "Virgo"},
+        DateCase{31, "August", "Virgo"}, DateCase{20, "September", "Virgo"}, DateCase{21, "September", "Libra"},
+        DateCase{20, "October", "Libra"}, DateCase{21, "October", "Scorpio"},
+        DateCase{20, "November", "Scorpio"}, DateCase{21, "November", "Sagittarius"},
+        DateCase{20, "December", "Sagittarius"}, DateCase{21, "December", "Capricorn"},
+        DateCase{22, "December", "Capricorn"}, DateCase{31, "December", "Capricorn"},
+        // The comparison is signed and ignores the month's length.
+        DateCase{-1, "March", "Pisces"}, DateCase{32767, "January", "Aquarius"},
+        DateCase{-32768, "December", "Sagittarius"}));
 
-class UnknownMonth : public testing::TestWithParam<std::string> {};
+class UnknownMonth : public testing::TestWithParam<std::string> { };
 
 TEST_P(UnknownMonth, GivesNoSign)
 {
     EXPECT_FALSE(DetermineSunSign(21, GetParam()).has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, UnknownMonth, testing::Values(
-    "", "march", "MARCH", "Mar", "Marchx", " March", "March ", "M\xc3\xa4rz", "Mars", "Janvier",
-    std::string("March\0", 6)));
+INSTANTIATE_TEST_SUITE_P(Names, UnknownMonth,
+    testing::Values("", "march", "MARCH", "Mar", "Marchx", " March", "March ", "M\xc3\xa4rz", "Mars", "Janvier",
+        std::string("March\0", 6)));
 
 TEST(SignLookup, FindsExactNamesOnly)
 {

@@ -26,17 +26,16 @@ public:
     QList<QUrl> openedUrls;
     QList<FileDialogRequest> openDialogs;
     QList<FileDialogRequest> saveDialogs;
-    std::deque<MessageAnswer> answers;   // taken in turn; Ok or No when empty
-    std::deque<QString> openPaths;       // empty string: cancel
+    std::deque<MessageAnswer> answers; // taken in turn; Ok or No when empty
+    std::deque<QString> openPaths; // empty string: cancel
     std::deque<QString> savePaths;
-    std::deque<double> fractions;        // 0.0 when empty
+    std::deque<double> fractions; // 0.0 when empty
     QDate date{2026, 12, 12};
     int seeds = 0;
     QList<int> endings;
     bool clipboardOurs = false;
     int clipboardClears = 0;
     std::function<void()> whileMessageShows; // runs inside each message, as a modal box would
-
 
     MessageAnswer showMessage(const QString &text, MessageIcon icon, MessageButtons buttons) override
     {

@@ -17,13 +17,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -122,9 +122,8 @@ private slots:
         frmClosing &closing = activeClosingScreen();
         QVERIFY(QTest::qWaitForWindowActive(&closing));
         QCOMPARE(QApplication::focusWidget(), closing.cmdClose);
-        const QList<QWidget *> order{closing.Check1,   closing.txtName,        closing.cmdSubmit,
-                                     closing.txtEmail, closing.txtFriendEmail, closing.txtFriendName,
-                                     closing.txtMessage};
+        const QList<QWidget *> order{closing.Check1, closing.txtName, closing.cmdSubmit, closing.txtEmail,
+            closing.txtFriendEmail, closing.txtFriendName, closing.txtMessage};
         for (QWidget *next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -160,7 +159,8 @@ private slots:
         QVERIFY(!closing.Check1->isChecked());
         closing.Check1->click();
         QVERIFY(!closing.Check1->isChecked());
-        QCOMPARE(m_platform.openedUrls, (QList<QUrl>{QUrl("https://www.example.com"), QUrl("https://www.example.com")}));
+        QCOMPARE(m_platform.openedUrls,
+            (QList<QUrl>{QUrl("https://www.example.com"), QUrl("https://www.example.com")}));
     }
 
     void submitSendsTheFormAsItStands()
@@ -175,9 +175,9 @@ private slots:
         closing.cmdSubmit->click();
         QCOMPARE(m_platform.openedUrls.size(), 1);
         QCOMPARE(QString::fromLatin1(m_platform.openedUrls[0].toEncoded()),
-                 QStringLiteral("https://www.example.com/vxsw-refer-a-friend.php?taf1=Asha&taf2=asha%40mail.example"
-                                "&taf3=Your%20Message%0D%0A&taf4=Ravi&taf5=ravi%40mail.example"
-                                "&taf6=https%3A%2F%2Fkarunel.example.org%2F"));
+            QStringLiteral("https://www.example.com/vxsw-refer-a-friend.php?taf1=Asha&taf2=asha%40mail.example"
+                           "&taf3=Your%20Message%0D%0A&taf4=Ravi&taf5=ravi%40mail.example"
+                           "&taf6=https%3A%2F%2Fkarunel.example.org%2F"));
         QCOMPARE(closing.txtName->text(), QStringLiteral(" Asha ")); // the boxes keep their texts
         QVERIFY(closing.isVisible());
     }

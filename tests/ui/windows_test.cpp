@@ -123,9 +123,9 @@ private slots:
         for (QComboBox *list : {main.cboDate, main.cboMonth, main.cboYear})
             QVERIFY(!list->isEditable());
         QCOMPARE(main.lblCobrand->text(),
-                 QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your "
-                                "site. Put your site's name &  link here. See \"Help\" for details. Click Here "
-                                "for more info on co-branding."));
+            QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your "
+                           "site. Put your site's name &  link here. See \"Help\" for details. Click Here "
+                           "for more info on co-branding."));
     }
 
     void tabOrderAndFirstFocus()
@@ -152,8 +152,8 @@ private slots:
 
         const QString dateMessage = QStringLiteral("Please Enter Correct Date Or Month!");
         const QString shortMonth = QStringLiteral("Please Enter Correct Date Or Month !");
-        QTest::newRow("empty name before a bad date") << QString() << 31 << 2 << 1901
-                                                      << QStringLiteral("Please Enter Your Name") << true;
+        QTest::newRow("empty name before a bad date")
+            << QString() << 31 << 2 << 1901 << QStringLiteral("Please Enter Your Name") << true;
         QTest::newRow("29 February 1900, a century") << "Asha" << 29 << 2 << 1900 << dateMessage << false;
         QTest::newRow("29 February 2000") << "Asha" << 29 << 2 << 2000 << QString() << false;
         QTest::newRow("29 February 1996") << "Asha" << 29 << 2 << 1996 << QString() << false;
@@ -219,8 +219,8 @@ private slots:
         frmKarunelResult *result = forms::resultWindow();
         QVERIFY(result && result->isVisible());
 
-        const QStringList values{"Aries", "Fire", "Mars", "9", "Red", "Tuesday", "Diamond", "Cardinal",
-                                 "Leo, Sagittarius"};
+        const QStringList values{
+            "Aries", "Fire", "Mars", "9", "Red", "Tuesday", "Diamond", "Cardinal", "Leo, Sagittarius"};
         for (int n = 0; n < values.size(); ++n)
             QCOMPARE(result->lblResult[static_cast<std::size_t>(n)]->text(), values[n]);
         const SunSignRecord &aries = sunSignTable()[0];
@@ -251,7 +251,8 @@ private slots:
         QVERIFY(result);
         const QImage shown = result->picSunSign->pixmap().toImage();
         QCOMPARE(shown.size(), QSize(200, 200));
-        QCOMPARE(shown, QImage(QStringLiteral(":/signs/") + qs(sign.pictureKey)).convertToFormat(shown.format()));
+        QCOMPARE(
+            shown, QImage(QStringLiteral(":/signs/") + qs(sign.pictureKey)).convertToFormat(shown.format()));
         QCOMPARE(result->RTB->toPlainText(), expectedReportText(std::string(sign.name)));
         QCOMPARE(picturesIn(result->RTB->document()), static_cast<int>(SelectBeads(sign.name).size()));
     }
@@ -292,7 +293,7 @@ private slots:
         QVERIFY(result.txtTraits[0]->toPlainText().isEmpty());
         QVERIFY(result.txtTraits[1]->toPlainText().isEmpty());
         QCOMPARE(result.picSunSign->pixmap().toImage(),
-                 QImage(QStringLiteral(":/signs/placeholder.jpg")).convertToFormat(QImage::Format_RGB32));
+            QImage(QStringLiteral(":/signs/placeholder.jpg")).convertToFormat(QImage::Format_RGB32));
         // The report is still composed, with Three and Five Mukhi.
         ComposeReport();
         QCOMPARE(picturesIn(result.RTB->document()), 2);
@@ -341,8 +342,8 @@ private slots:
             for (const auto event : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
                 m_platform.clipboardOurs = true;
                 QMouseEvent mouse(event, QPointF(25, 25), surface->mapToGlobal(QPointF(25, 25)),
-                                  event == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                                  event == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+                    event == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                    event == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
                 QApplication::sendEvent(surface, &mouse);
                 QVERIFY(!m_platform.clipboardOurs);
             }

@@ -21,7 +21,8 @@ namespace {
 QString clipboardSeenOutside()
 {
     QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
+    xclip.start(QStringLiteral("xclip"),
+        {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
     xclip.waitForFinished(5000);
     return xclip.exitCode() == 0 ? QString::fromUtf8(xclip.readAllStandardOutput()) : QString();
 }
@@ -30,7 +31,8 @@ QString clipboardSeenOutside()
 void copyFromAnotherProgram(const QString &text)
 {
     QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
+    xclip.start(QStringLiteral("xclip"),
+        {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
     xclip.waitForStarted();
     xclip.write(text.toUtf8());
     xclip.closeWriteChannel();
