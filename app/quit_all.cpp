@@ -48,21 +48,21 @@ bool LoadedWindows::contains(const QObject *window)
 
 std::vector<QObject *> LoadedWindows::inLoadOrder()
 {
-    std::vector<QObject *> windows;
-    for (const Entry &e : entries())
-        windows.push_back(e.window);
+    const auto &list = entries();
+    std::vector<QObject *> windows(list.size());
+    std::transform(list.begin(), list.end(), windows.begin(), [](const Entry &e) { return e.window; });
     return windows;
 }
 
-void LoadedWindows::unload(QObject *window)
+void LoadedWindows::unload(const QObject *window)
 {
-    for (const Entry &e : entries()) {
-        if (e.window == window) {
-            const auto unload = e.unload; // the call may remove the entry
-            unload();
-            return;
-        }
-    }
+    const auto &list = entries();
+    const auto found =
+        std::find_if(list.begin(), list.end(), [window](const Entry &e) { return e.window == window; });
+    if (found == list.end())
+        return;
+    const std::function<void()> closeIt = found->unload; // closing removes the entry
+    closeIt();
 }
 
 void setBeforeProcessEnds(std::function<void()> action)

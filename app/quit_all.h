@@ -15,7 +15,7 @@ public:
     static void remove(QObject *window);
     static bool contains(const QObject *window);
     static std::vector<QObject *> inLoadOrder();
-    static void unload(QObject *window);
+    static void unload(const QObject *window);
 };
 
 // Unloads every loaded window in load order, then ends the process with status 0. Nothing

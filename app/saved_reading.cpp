@@ -48,12 +48,17 @@ std::optional<QString> readSavedReading(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray head = file.read(kLongestLine);
+    return readSavedReading(file);
+}
+
+std::optional<QString> readSavedReading(QIODevice &device)
+{
+    QByteArray head = device.read(kLongestLine);
     // The line runs to the first CR, or to the end of the file when there is none.
     const qsizetype end = head.indexOf('\r');
     if (end >= 0)
         head.truncate(end);
-    else if (!file.atEnd())
+    else if (!device.atEnd())
         return std::nullopt; // longer than any sign name could be
     const QString sign = UnscrambleText(QString::fromLatin1(head));
     const QByteArray name = sign.toLatin1();

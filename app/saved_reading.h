@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 #include <optional>
 
 namespace karunel {
@@ -20,5 +22,7 @@ bool hasReadingSuffix(const QString &path);
 // The sign of a saved reading: the first line, read with a bound, unscrambled. Nothing
 // when the file cannot be read, is empty, or does not hold one of the twelve signs.
 std::optional<QString> readSavedReading(const QString &path);
+// The same from a device open for reading.
+std::optional<QString> readSavedReading(QIODevice &device);
 
 } // namespace karunel

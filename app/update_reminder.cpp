@@ -8,31 +8,46 @@ namespace karunel {
 namespace {
 
 // Dates are stored as ISO 8601 text, readable whatever the regional settings.
-const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
-const QString kKey = QStringLiteral("Duration");
+QString dateFormat()
+{
+    return QStringLiteral("yyyy-MM-dd");
+}
+
+QString reminderKey()
+{
+    return QStringLiteral("Duration");
+}
 
 } // namespace
+
+std::optional<QDate> storedReminderDate(const QString &text)
+{
+    const QDate date = QDate::fromString(text, dateFormat());
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
 
 void RunUpdateReminder()
 {
     const QDate today = platform().today();
-    const QString stored = ReadStoredSetting(kKey);
+    const QString stored = ReadStoredSetting(reminderKey());
     if (stored.isEmpty()) {
-        WriteStoredSetting(kKey, today.toString(kDateFormat));
+        WriteStoredSetting(reminderKey(), today.toString(dateFormat()));
         return;
     }
     // A stored text that is not a date ends the reminder, silently, at every start.
-    const QDate last = QDate::fromString(stored, kDateFormat);
-    if (!last.isValid())
+    const std::optional<QDate> last = storedReminderDate(stored);
+    if (!last)
         return;
-    const qint64 days = today.daysTo(last);
+    const qint64 days = today.daysTo(*last);
     if (days >= -14 && days <= 14)
         return;
     const MessageAnswer answer =
         platform().showMessage(QStringLiteral("There maybe an update to this software available\r"
                                               "Do you want to check for an update?"),
             MessageIcon::Information, MessageButtons::YesNo);
-    if (!WriteStoredSetting(kKey, today.toString(kDateFormat)))
+    if (!WriteStoredSetting(reminderKey(), today.toString(dateFormat())))
         return;
     if (answer == MessageAnswer::Yes)
         OpenDownloadPage();

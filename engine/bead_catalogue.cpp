@@ -1,5 +1,7 @@
 #include "bead_catalogue.h"
 
+#include <algorithm>
+
 namespace karunel {
 namespace {
 
@@ -317,11 +319,9 @@ const std::array<BeadRecord, kBeadCount> &beadCatalogue()
 
 std::span<const std::size_t> SelectBeads(std::string_view signName)
 {
-    for (const BeadChoice &choice : kChoices) {
-        if (choice.sign == signName)
-            return choice.beads;
-    }
-    return kThreeFive;
+    const auto choice = std::find_if(
+        kChoices.begin(), kChoices.end(), [signName](const BeadChoice &c) { return c.sign == signName; });
+    return choice == kChoices.end() ? std::span<const std::size_t>(kThreeFive) : choice->beads;
 }
 
 } // namespace karunel

@@ -112,7 +112,9 @@ ReportDocument ComposeReportDocument(std::string_view signName)
 
     ReportDocument document;
     // Each advice list is 7 runs; each bead section 2 + 1 + 2 + 8 * 2.
-    document.reserve(3 * 7 + beads.size() * 21);
+    constexpr std::size_t kAdviceItems = std::size_t{3} * 7;
+    constexpr std::size_t kBeadItems = 21;
+    document.reserve(kAdviceItems + beads.size() * kBeadItems);
     ReportWriter out(document);
 
     // One empty line after the benefits and the do's, two after the don'ts.

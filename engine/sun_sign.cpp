@@ -1,5 +1,7 @@
 #include "sun_sign.h"
 
+#include <algorithm>
+
 namespace karunel {
 namespace {
 
@@ -386,7 +388,9 @@ constexpr std::array<SunSignRecord, kSunSignCount> kSunSigns{{
 struct MonthRule {
     std::string_view month;
     std::int16_t threshold; // the first day of the second sign
+    // cppcheck-suppress unusedStructMember ; both are read through the iterator below
     std::string_view before;
+    // cppcheck-suppress unusedStructMember
     std::string_view from;
 };
 
@@ -416,11 +420,11 @@ const std::array<SunSignRecord, kSunSignCount> &sunSignTable()
 
 std::optional<std::string_view> DetermineSunSign(std::int16_t day, std::string_view monthName)
 {
-    for (const MonthRule &rule : kMonthRules) {
-        if (rule.month == monthName)
-            return day < rule.threshold ? rule.before : rule.from;
-    }
-    return std::nullopt;
+    const auto rule = std::find_if(kMonthRules.begin(), kMonthRules.end(),
+        [monthName](const MonthRule &r) { return r.month == monthName; });
+    if (rule == kMonthRules.end())
+        return std::nullopt;
+    return day < rule->threshold ? rule->before : rule->from;
 }
 
 std::optional<std::size_t> findSunSign(std::string_view name)

@@ -13,9 +13,17 @@
 namespace karunel::forms {
 namespace {
 
-QPointer<frmMain> g_main;
-QPointer<frmKarunelResult> g_result;
-QPointer<frmClosing> g_closing;
+struct Loaded {
+    QPointer<frmMain> main;
+    QPointer<frmKarunelResult> result;
+    QPointer<frmClosing> closing;
+};
+
+Loaded &loaded()
+{
+    static Loaded windows;
+    return windows;
+}
 
 void centreOnScreen(QWidget *window)
 {
@@ -43,30 +51,30 @@ Window &load(QPointer<Window> &slot)
 
 frmMain *mainWindow()
 {
-    return g_main;
+    return loaded().main.data();
 }
 frmMain &loadMain()
 {
-    return load(g_main);
+    return load(loaded().main);
 }
 frmKarunelResult *resultWindow()
 {
-    return g_result;
+    return loaded().result.data();
 }
 frmKarunelResult &loadResult()
 {
-    return load(g_result);
+    return load(loaded().result);
 }
 frmClosing *closingScreen()
 {
-    return g_closing;
+    return loaded().closing.data();
 }
 
 frmClosing &loadClosing()
 {
-    if (g_closing)
-        return *g_closing;
-    frmClosing &closing = load(g_closing);
+    if (loaded().closing)
+        return *loaded().closing;
+    frmClosing &closing = load(loaded().closing);
     closing.showOnTop();
     return closing;
 }
@@ -91,12 +99,12 @@ void showAbout()
 void unloaded(QWidget *window)
 {
     LoadedWindows::remove(window);
-    if (window == g_main)
-        g_main = nullptr;
-    else if (window == g_result)
-        g_result = nullptr;
-    else if (window == g_closing)
-        g_closing = nullptr;
+    if (window == loaded().main)
+        loaded().main = nullptr;
+    else if (window == loaded().result)
+        loaded().result = nullptr;
+    else if (window == loaded().closing)
+        loaded().closing = nullptr;
 }
 
 } // namespace karunel::forms

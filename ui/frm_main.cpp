@@ -22,19 +22,19 @@
 namespace karunel {
 namespace {
 
-const QString kMonths[] = {
-    QStringLiteral("January"),
-    QStringLiteral("February"),
-    QStringLiteral("March"),
-    QStringLiteral("April"),
-    QStringLiteral("May"),
-    QStringLiteral("June"),
-    QStringLiteral("July"),
-    QStringLiteral("August"),
-    QStringLiteral("September"),
-    QStringLiteral("October"),
-    QStringLiteral("November"),
-    QStringLiteral("December"),
+constexpr QLatin1String kMonths[] = {
+    QLatin1String("January"),
+    QLatin1String("February"),
+    QLatin1String("March"),
+    QLatin1String("April"),
+    QLatin1String("May"),
+    QLatin1String("June"),
+    QLatin1String("July"),
+    QLatin1String("August"),
+    QLatin1String("September"),
+    QLatin1String("October"),
+    QLatin1String("November"),
+    QLatin1String("December"),
 };
 
 QString joinLines(const AdviceList &list)
@@ -234,7 +234,10 @@ void frmMain::load()
     for (int year = 1900; year <= 2050; ++year)
         years << QString::number(year);
     cboDate->addItems(days);
-    cboMonth->addItems(QStringList(std::begin(kMonths), std::end(kMonths)));
+    QStringList months;
+    for (const QLatin1String month : kMonths)
+        months << month;
+    cboMonth->addItems(months);
     cboYear->addItems(years);
 
     const AdviceLists &advice = LoadAdviceLists();
