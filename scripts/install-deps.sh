@@ -7,7 +7,7 @@ packages=(
     g++ make cmake pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-image-formats-plugins
     fonts-dejavu-core
-    libgtest-dev libbenchmark-dev
+    libgtest-dev
     clang libclang-rt-14-dev clang-format clang-tidy clazy cppcheck
     xvfb xauth x11-utils xclip xdotool openbox
 )

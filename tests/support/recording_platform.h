@@ -36,6 +36,7 @@ public:
     bool clipboardOurs = false;
     int clipboardClears = 0;
     std::function<void()> whileMessageShows; // runs inside each message, as a modal box would
+    std::function<void()> whileDialogShows; // runs inside each file dialog
 
     MessageAnswer showMessage(const QString &text, MessageIcon icon, MessageButtons buttons) override
     {
@@ -57,6 +58,8 @@ public:
     QString saveFileName(const FileDialogRequest &request) override
     {
         saveDialogs.append(request);
+        if (whileDialogShows)
+            whileDialogShows();
         return take(savePaths);
     }
     void openUrl(const QUrl &url) override { openedUrls.append(url); }

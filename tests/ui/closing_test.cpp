@@ -1,5 +1,6 @@
 // The closing screen, the about window, the promotion draw and the window traffic that
 // ends the program.
+#include "../support/read_only.h"
 #include "../support/recording_platform.h"
 #include "../support/test_windows.h"
 
@@ -16,7 +17,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -274,6 +277,56 @@ private slots:
         QVERIFY(forms::mainWindow() && forms::mainWindow()->isVisible());
         QVERIFY(above(forms::mainWindow()->lblCobrand, forms::mainWindow()->lblFullBrand));
         QCOMPARE(int(intCoBrandRandomNumber), 1);
+        QVERIFY(m_platform.endings.isEmpty());
+        instance.release();
+    }
+
+    void startUpSurvivesABadSettingsFile_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("due"); // a reminder is due: the one message the start may show
+        QTest::newRow("corrupt") << "corrupt" << false;
+        QTest::newRow("a folder where the file should be") << "folder" << false;
+        QTest::newRow("not writable, first run") << "unwritable" << false;
+        QTest::newRow("not writable, reminder due") << "unwritable" << true;
+    }
+
+    void startUpSurvivesABadSettingsFile()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, due);
+        const QString path = settingsFilePath();
+        QFile::remove(path);
+        QDir().rmdir(path);
+        QDir().mkpath(QFileInfo(path).path());
+        if (due)
+            QVERIFY(WriteStoredSetting(QStringLiteral("Duration"), QStringLiteral("2026-10-01")));
+        if (damage == QLatin1String("corrupt")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("\x00\xff[Settings\n=\x01\x02%%%\n[[[\r\n", 20).repeated(50));
+        } else if (damage == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (!due) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        if (damage == QLatin1String("unwritable"))
+            QVERIFY(makeUnwritable(path));
+        m_platform.answers = {MessageAnswer::Yes};
+
+        QTemporaryDir dir;
+        SingleInstance instance(dir.filePath(QStringLiteral("Karunel.lock")));
+        StartUp(instance);
+        if (damage == QLatin1String("unwritable"))
+            QVERIFY(makeUnwritable(path, false));
+        QFile::remove(path);
+        QDir().rmdir(path);
+
+        QVERIFY(forms::mainWindow() && forms::mainWindow()->isVisible());
+        QCOMPARE(m_platform.messages.size(), due ? 1 : 0);
+        // The reminder could not remember its answer, so it opens nothing.
+        QVERIFY(m_platform.openedUrls.isEmpty());
         QVERIFY(m_platform.endings.isEmpty());
         instance.release();
     }

@@ -1,4 +1,5 @@
 // Saving a reading from the result window and opening one from the main window.
+#include "../support/read_only.h"
 #include "../support/recording_platform.h"
 #include "../support/test_windows.h"
 
@@ -97,6 +98,7 @@ private slots:
         QTest::newRow("folder gone") << "folder";
         QTest::newRow("disk full while writing") << "full";
         QTest::newRow("target is a folder") << "directory";
+        QTest::newRow("folder made read-only while the dialog was open") << "read-only";
     }
 
     void failedSaveKeepsTheOldFileAndSaysSo()
@@ -111,6 +113,8 @@ private slots:
         if (failure == QLatin1String("directory"))
             QVERIFY(QDir(dir.path()).mkpath(path = dir.filePath(QStringLiteral("taken.bsr"))));
         m_platform.savePaths = {path};
+        if (failure == QLatin1String("read-only"))
+            m_platform.whileDialogShows = [&] { QVERIFY(makeUnwritable(dir.path())); };
 
         rlimit before{};
         if (failure == QLatin1String("full")) {
@@ -124,6 +128,8 @@ private slots:
         result.cmdSave->click();
         if (failure == QLatin1String("full"))
             setrlimit(RLIMIT_FSIZE, &before);
+        if (failure == QLatin1String("read-only"))
+            QVERIFY(makeUnwritable(dir.path(), false));
 
         QCOMPARE(contentOf(dir.filePath(QStringLiteral("old.bsr"))), QByteArray("tjQ\r\n"));
         QCOMPARE(m_platform.messages.size(), 1);
