@@ -4,6 +4,7 @@
 #include "start_up.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 int main(int argc, char *argv[])
 {
@@ -16,7 +17,16 @@ int main(int argc, char *argv[])
 
     karunel::DesktopPlatform platform;
     karunel::setPlatform(&platform);
+    // What a file manager runs: "Karunel FILE.bsr" opens that reading.
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral("Sun sign and Rudraksha bead readings"));
+    options.addHelpOption();
+    options.addPositionalArgument(QStringLiteral("reading"), QStringLiteral("A saved reading (.bsr) to open"),
+        QStringLiteral("[reading]"));
+    options.process(app);
+    const QStringList files = options.positionalArguments();
+
     karunel::SingleInstance instance;
-    karunel::StartUp(instance);
+    karunel::StartUp(instance, files.isEmpty() ? QString() : files.constFirst());
     return QApplication::exec();
 }

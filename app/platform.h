@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUrl>
 
+class QTextDocument;
+
 namespace karunel {
 
 // The caption of every message box.
@@ -31,6 +33,8 @@ public:
     // The chosen path, or an empty string after a cancel.
     virtual QString openFileName(const FileDialogRequest &request) = 0;
     virtual QString saveFileName(const FileDialogRequest &request) = 0;
+    // Asks for a printer and prints the document; false when the person cancels.
+    virtual bool printDocument(const QTextDocument &document) = 0;
     // Hands the address to the desktop's browser without waiting; failures pass silently.
     virtual void openUrl(const QUrl &url) = 0;
     virtual QDate today() = 0;

@@ -9,7 +9,8 @@ packages=(
     fonts-dejavu-core
     libgtest-dev
     clang libclang-rt-14-dev clang-format clang-tidy clazy cppcheck
-    xvfb xauth x11-utils xclip xdotool openbox
+    xvfb xauth x11-utils xclip xdotool openbox poppler-utils
+    desktop-file-utils appstream shared-mime-info libxml2-utils
 )
 packages+=("$@")
 

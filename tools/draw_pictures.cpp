@@ -1,7 +1,9 @@
 // Draws Karunel's pictures: the program's icon, the twelve sign pictures, the fifteen bead
 // pictures and the placeholder of the sign picture. Run it from the project root:
 //   build/tools/draw_pictures resources
-// and commit what it drew; the program embeds the files and never runs this.
+// and commit what it drew; the program embeds the files and never runs this. The sign
+// pictures (shown at 200 x 200) and the bead pictures (100 x 100) are drawn at twice that
+// size, so they stay sharp on screens scaled to 200%.
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -283,11 +285,11 @@ int main(int argc, char *argv[])
     bool ok = true;
     for (const SignArt &sign : kSigns) {
         const QString key = QString::fromLatin1(sign.name).toLower();
-        ok &= save(drawSign(sign, 200), dir.filePath(QStringLiteral("signs/%1.jpg").arg(key)), "JPEG");
+        ok &= save(drawSign(sign, 2 * 200), dir.filePath(QStringLiteral("signs/%1.jpg").arg(key)), "JPEG");
     }
     for (int i = 0; i < 15; ++i)
-        ok &= save(drawBead(i + 1, 100), dir.filePath(QStringLiteral("beads/%1.jpg").arg(i)), "JPEG");
-    ok &= save(drawPlaceholder(200), dir.filePath(QStringLiteral("signs/placeholder.jpg")), "JPEG");
+        ok &= save(drawBead(i + 1, 2 * 100), dir.filePath(QStringLiteral("beads/%1.jpg").arg(i)), "JPEG");
+    ok &= save(drawPlaceholder(2 * 200), dir.filePath(QStringLiteral("signs/placeholder.jpg")), "JPEG");
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         ok &= save(drawIcon(size), dir.filePath(QStringLiteral("icons/karunel-%1.png").arg(size)), "PNG");
     return ok ? 0 : 1;

@@ -44,6 +44,19 @@ result=$(window '^Karunel v1\.0$')
 shoot "$result" result-details
 at "$result" 190 52
 shoot "$result" result-report
+if [ "$scale" = 1 ]; then
+    # The reading as PDF, its two pages as pictures.
+    xdotool windowactivate --sync "$result"
+    xdotool key alt+f d
+    dialog=$(window '^Export as PDF$')
+    xdotool windowactivate --sync "$dialog"
+    xdotool type --delay 20 "$work/reading.pdf"
+    xdotool key Return
+    for _ in $(seq 50); do [ -s "$work/reading.pdf" ] && break; sleep 0.1; done
+    sleep 0.5
+    pdftoppm -png -r 50 "$work/reading.pdf" "$out/reading-page"
+    echo "wrote $out/reading-page-*.png"
+fi
 xdotool windowactivate --sync "$result"
 xdotool key alt+h a
 about=$(window '^Karunel v1\.0$')

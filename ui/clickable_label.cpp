@@ -1,11 +1,53 @@
 #include "clickable_label.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 
 namespace karunel {
+namespace {
+
+// A link for assistive technology: its text as its name, and a press action that does
+// what a click does.
+class AccessibleLink : public QAccessibleWidget {
+public:
+    explicit AccessibleLink(ClickableLabel *label) : QAccessibleWidget(label, QAccessible::Link) { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && own.isEmpty())
+            return static_cast<ClickableLabel *>(widget())->text();
+        return own;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            static_cast<ClickableLabel *>(widget())->click();
+    }
+};
+
+QAccessibleInterface *linkFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("karunel::ClickableLabel") && object && object->isWidgetType())
+        return new AccessibleLink(static_cast<ClickableLabel *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void ClickableLabel::installAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(linkFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent)
 {
+    installAccessibility();
     setCursor(Qt::PointingHandCursor);
 }
 

@@ -10,6 +10,12 @@ class ClickableLabel : public QLabel {
 public:
     explicit ClickableLabel(QWidget *parent = nullptr);
 
+    // Exposes these labels to screen readers as links that can be pressed; once per program.
+    static void installAccessibility();
+
+public slots:
+    void click() { emit clicked(); }
+
 signals:
     void clicked();
 

@@ -1,8 +1,13 @@
 #include "desktop_platform.h"
 
+#include "print_view.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
 
 namespace karunel {
 namespace {
@@ -39,6 +44,17 @@ MessageAnswer DesktopPlatform::showMessage(const QString &text, MessageIcon icon
 QString DesktopPlatform::openFileName(const FileDialogRequest &request)
 {
     return chooseFile(request, QFileDialog::AcceptOpen);
+}
+
+bool DesktopPlatform::printDocument(const QTextDocument &document)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(paperForLocale());
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    document.print(&printer);
+    return true;
 }
 
 QString DesktopPlatform::saveFileName(const FileDialogRequest &request)

@@ -10,6 +10,7 @@ public:
     MessageAnswer showMessage(const QString &text, MessageIcon icon, MessageButtons buttons) override;
     QString openFileName(const FileDialogRequest &request) override;
     QString saveFileName(const FileDialogRequest &request) override;
+    bool printDocument(const QTextDocument &document) override;
 };
 
 } // namespace karunel

@@ -42,6 +42,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setGeometry(twipsRect(90, 120, 480, 480));
     picIcon->setPixmap(programIcon().pixmap(32, 32));
+    picIcon->setAccessibleName(QStringLiteral("Karunel"));
 
     Label2 = new QLabel(QStringLiteral("Karunel v1.0"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -66,6 +67,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
         QStringLiteral("Click here to visit ") + WebEndpoints::mainSiteHost(), verdana(8.25),
         QPoint(twips(1485), twips(1605)));
     connect(lblHomePage, &ClickableLabel::clicked, this, [] { OpenHomePage(); });
+    lblHomePage->setAccessibleDescription(QStringLiteral("Opens the publisher's home page in your browser"));
 
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -82,12 +84,14 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     lblCoBrand = linkLabel(this, QStringLiteral("lblCoBrand"), QStringLiteral("Click here for more details"),
         verdana(8.25), QPoint(twips(3240), twips(2715)));
     connect(lblCoBrand, &ClickableLabel::clicked, this, [] { OpenFullBrandPage(); });
+    lblCoBrand->setAccessibleDescription(QStringLiteral("Opens the offer in your browser"));
 
     // A rule across the whole window, 2 pixels wide.
     Line2 = new QWidget(this);
     Line2->setObjectName(QStringLiteral("Line2"));
     Line2->setGeometry(twips(-60), twips(3150) - 1, twips(7200) - twips(-60), 2);
     paint(Line2, colours::rule, colours::rule);
+    Line2->setAccessibleName(QStringLiteral("Rule"));
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -82,6 +82,7 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(twipsRect(360, 217, 480, 480));
     Picture1->setPixmap(programIcon().pixmap(32, 32));
+    Picture1->setAccessibleName(QStringLiteral("Karunel"));
 
     Label1 = new QLabel(QStringLiteral("Karunel v1.0"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -110,6 +111,7 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
     checkPalette.setColor(QPalette::ButtonText, colours::blue);
     Check1->setPalette(checkPalette);
     connect(Check1, &QPushButton::clicked, this, &frmClosing::Check1_Click);
+    Check1->setAccessibleDescription(QStringLiteral("Opens the forum in your browser"));
 
     cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
@@ -125,8 +127,10 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
         formBox(Frame2, QStringLiteral("txtFriendName"), kFriendNamePlaceholder, twipsRect(85, 720, 3375, 285));
     txtFriendEmail = formBox(
         Frame2, QStringLiteral("txtFriendEmail"), kFriendEmailPlaceholder, twipsRect(3600, 720, 3375, 285));
-    for (QLineEdit *box : {txtName, txtEmail, txtFriendName, txtFriendEmail})
+    for (QLineEdit *box : {txtName, txtEmail, txtFriendName, txtFriendEmail}) {
         box->setFont(boxFont);
+        box->setAccessibleName(box->text()); // the placeholder says what goes in
+    }
 
     cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2);
     cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
@@ -141,6 +145,7 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
     txtMessage->setGeometry(twipsRect(4800, 3600, 1815, 495));
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage->setTabChangesFocus(true);
+    txtMessage->setAccessibleName(kMessagePlaceholder);
 
     for (QWidget *box :
         std::initializer_list<QWidget *>{txtName, txtEmail, txtFriendName, txtFriendEmail, txtMessage})
@@ -163,6 +168,9 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
     lblGoToHome = linkLabel(Frame6, QStringLiteral("lblGoToHome"),
         QStringLiteral("Visit our programs page now"), verdana(9, true), QPoint(twips(75), twips(4250)));
     connect(lblGoToHome, &ClickableLabel::clicked, this, [] { OpenCataloguePage(); });
+    lblGoToHome->setAccessibleDescription(QStringLiteral("Opens the list of programs in your browser"));
+    Frame2->setAccessibleName(Frame2->title());
+    Frame6->setAccessibleName(Frame6->title());
 
     setTabOrder(cmdClose, Check1);
     setTabOrder(Check1, txtName);

@@ -5,6 +5,7 @@
 #include "frm_main.h"
 #include "look.h"
 #include "platform.h"
+#include "print_view.h"
 #include "reading_state.h"
 #include "report_view.h"
 #include "saved_reading.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace karunel {
@@ -53,13 +55,6 @@ constexpr int kValueLeft = 2040;
 QString text(std::string_view value)
 {
     return QString::fromLatin1(value.data(), static_cast<qsizetype>(value.size()));
-}
-
-// A one-line label that grows and shrinks with its text.
-void setFittedCaption(QLabel *label, const QString &caption)
-{
-    label->setText(caption);
-    fitToText(label);
 }
 
 QPushButton *silverButton(QWidget *parent, const QString &name, const QString &caption, const QRect &rect)
@@ -121,10 +116,12 @@ void frmKarunelResult::buildControls()
     bannerPalette.setColor(QPalette::WindowText, colours::teal);
     banner->setPalette(bannerPalette);
     connect(banner, &ClickableLabel::clicked, this, [] { OpenHomePage(); });
+    banner->setAccessibleDescription(QStringLiteral("Opens the discussion board in your browser"));
     Label61 = banner;
 
     TS = new QTabWidget(client);
     TS->setObjectName(QStringLiteral("TS"));
+    TS->setAccessibleName(QStringLiteral("Reading"));
     TS->setGeometry(twipsRect(30, 300, 9495, 5595));
     TS->setFont(verdana(8.25, true));
     TS->setPalette(QPalette());
@@ -135,7 +132,9 @@ void frmKarunelResult::buildControls()
 
     // The two tab frames lie over the tab strip's page area; the selected one is in front.
     fraSunSign = tabFrame(client, QStringLiteral("fraSunSign"));
+    fraSunSign->setAccessibleName(TS->tabText(0));
     fraAstroDesign = tabFrame(client, QStringLiteral("fraAstroDesign"));
+    fraAstroDesign->setAccessibleName(TS->tabText(1));
     buildSignTab();
     buildReportTab();
 
@@ -144,6 +143,7 @@ void frmKarunelResult::buildControls()
     brandFrame->setGeometry(twipsRect(27, 6000, 7065, 855));
     paint(brandFrame, colours::teal, colours::black);
     fraFullBrand = brandFrame;
+    fraFullBrand->setAccessibleName(QStringLiteral("Offers"));
     lblFullBrand = new ClickableLabel(fraFullBrand);
     lblFullBrand->setObjectName(QStringLiteral("lblFullBrand"));
     lblFullBrand->setText(QStringLiteral("Home Business Opportunity. Start your own Internet business "
@@ -155,6 +155,7 @@ void frmKarunelResult::buildControls()
     lblFullBrand->setWordWrap(true);
     paint(lblFullBrand, colours::teal, colours::black);
     connect(lblFullBrand, &ClickableLabel::clicked, this, [] { OpenFullBrandPage(); });
+    lblFullBrand->setAccessibleDescription(QStringLiteral("Opens the offer in your browser"));
 
     cmdBack = silverButton(
         client, QStringLiteral("cmdBack"), QStringLiteral("&Back"), twipsRect(7200, 6227, 1100, 400));
@@ -181,7 +182,7 @@ void frmKarunelResult::buildSignTab()
         value->setFont(verdana(8.25));
         value->move(twips(kValueLeft), twips(row.valueTop));
         lblResult[n] = value;
-        setFittedCaption(value, QString::fromLatin1(row.initialValue));
+        setValue(n, QString::fromLatin1(row.initialValue));
     }
     // The famous people wrap over two lines of a fixed box.
     QLabel *people = lblResult[9];
@@ -199,6 +200,7 @@ void frmKarunelResult::buildSignTab()
         box->setFont(verdana(8.25));
         paint(box, colours::cyan, colours::black);
         paintScrollBars(box);
+        box->setAccessibleName(lblCaption[10 + i]->text());
         watchForClipboardRule(box);
         txtTraits[i] = box;
     }
@@ -207,7 +209,9 @@ void frmKarunelResult::buildSignTab()
     picSunSign->setObjectName(QStringLiteral("picSunSign"));
     picSunSign->setGeometry(twipsRect(6140, 220, 3000, 3000));
     picSunSign->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picSunSign->setPixmap(QPixmap(QStringLiteral(":/signs/placeholder.jpg")));
+    picSunSign->setAccessibleName(QStringLiteral("Picture of the sign"));
+    picSunSign->setPixmap(
+        picture(QStringLiteral(":/signs/placeholder.jpg"), QSize(200, 200), picSunSign->devicePixelRatioF()));
 }
 
 void frmKarunelResult::buildReportTab()
@@ -220,6 +224,9 @@ void frmKarunelResult::buildReportTab()
     // Black, so the report's white, yellow, cyan and green text can be read.
     paint(RTB, colours::white, colours::black);
     paintScrollBars(RTB);
+    RTB->setAccessibleName(QStringLiteral("Karunel Results"));
+    RTB->setAccessibleDescription(
+        QStringLiteral("General advice on Rudraksha beads, then the beads recommended for the sign"));
     watchForClipboardRule(RTB);
 }
 
@@ -229,6 +236,11 @@ void frmKarunelResult::buildMenus()
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuBack = mnuFile->addAction(QStringLiteral("&Back"), this, &frmKarunelResult::cmdBack_Click);
     mnuBack->setObjectName(QStringLiteral("mnuBack"));
+    mnuPrint = mnuFile->addAction(QStringLiteral("&Print Reading..."), this, &frmKarunelResult::mnuPrint_Click);
+    mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
+    mnuExportPdf =
+        mnuFile->addAction(QStringLiteral("Export as P&DF..."), this, &frmKarunelResult::mnuExportPdf_Click);
+    mnuExportPdf->setObjectName(QStringLiteral("mnuExportPdf"));
     mnuFile->addSeparator();
     mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
@@ -246,6 +258,15 @@ void frmKarunelResult::buildMenus()
     mnuHelp->addSeparator();
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"), this, [] { forms::showAbout(); });
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+}
+
+void frmKarunelResult::setValue(std::size_t n, const QString &value)
+{
+    QLabel *label = lblResult[n];
+    label->setText(value);
+    if (!label->wordWrap())
+        fitToText(label);
+    label->setAccessibleName(lblCaption[n]->text() + QStringLiteral(": ") + value);
 }
 
 void frmKarunelResult::TS_Click()
@@ -274,6 +295,23 @@ void frmKarunelResult::cmdSave_Click()
     if (!writeSavedReading(path, readingState().sign, &why))
         platform().showMessage(
             QStringLiteral("The reading could not be saved to %1.\r\n%2").arg(path, why), MessageIcon::Stop);
+}
+
+void frmKarunelResult::mnuPrint_Click()
+{
+    platform().printDocument(*printableReading(*this, readingState().sign));
+}
+
+void frmKarunelResult::mnuExportPdf_Click()
+{
+    const QString path = platform().saveFileName(
+        {QStringLiteral("Export as PDF"), QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf")});
+    if (path.isEmpty())
+        return;
+    QString why;
+    if (!writePdf(*printableReading(*this, readingState().sign), path, &why))
+        platform().showMessage(
+            QStringLiteral("The reading could not be exported to %1.\r\n%2").arg(path, why), MessageIcon::Stop);
 }
 
 void frmKarunelResult::closeEvent(QCloseEvent *event)
@@ -331,11 +369,13 @@ void ShowSunSign()
         sign.compatibility,
     };
     for (std::size_t n = 0; n < std::size(values); ++n)
-        setFittedCaption(window.lblResult[n], text(values[n]));
-    window.lblResult[9]->setText(text(sign.famousPeople));
+        window.setValue(n, text(values[n]));
+    window.setValue(9, text(sign.famousPeople));
     window.txtTraits[0]->setPlainText(text(sign.positiveTraits));
     window.txtTraits[1]->setPlainText(text(sign.negativeTraits));
-    window.picSunSign->setPixmap(QPixmap(QStringLiteral(":/signs/") + text(sign.pictureKey)));
+    window.picSunSign->setPixmap(picture(QStringLiteral(":/signs/") + text(sign.pictureKey), QSize(200, 200),
+        window.picSunSign->devicePixelRatioF()));
+    window.picSunSign->setAccessibleName(QStringLiteral("Picture of ") + text(sign.name));
 }
 
 void ComposeReport()

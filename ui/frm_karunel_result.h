@@ -23,8 +23,13 @@ public:
     // Back: a freshly loaded main window, then this window unloads.
     void cmdBack_Click();
     void cmdSave_Click();
+    // Print and PDF of the reading shown.
+    void mnuPrint_Click();
+    void mnuExportPdf_Click();
     // Brings the frame of the selected tab to the front.
     void TS_Click();
+    // Shows a value beside caption n; a screen reader hears the caption with it.
+    void setValue(std::size_t n, const QString &value);
 
     QLabel *Label61 = nullptr;
     QTabWidget *TS = nullptr;
@@ -42,6 +47,8 @@ public:
 
     QMenu *mnuFile = nullptr;
     QAction *mnuBack = nullptr;
+    QAction *mnuPrint = nullptr;
+    QAction *mnuExportPdf = nullptr;
     QAction *mnuExit = nullptr;
     QMenu *mnuHelp = nullptr;
     QAction *mnuOnline = nullptr;

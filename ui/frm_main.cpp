@@ -14,9 +14,12 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 
 namespace karunel {
@@ -78,6 +81,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint);
+    setAcceptDrops(true); // a saved reading dropped on the window opens like the open command
     buildControls();
     buildMenus();
     load();
@@ -112,6 +116,7 @@ void frmMain::buildControls()
     bannerPalette.setColor(QPalette::WindowText, colours::teal);
     banner->setPalette(bannerPalette);
     connect(banner, &ClickableLabel::clicked, this, [] { OpenHomePage(); });
+    banner->setAccessibleDescription(QStringLiteral("Opens the forum in your browser"));
     Label14 = banner;
 
     for (int i = 0; i < 2; ++i) {
@@ -165,10 +170,15 @@ void frmMain::buildControls()
     txtName = new QLineEdit(fraDetails);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setGeometry(twipsRect(1080, 390, 3000, 345));
+    txtName->setAccessibleName(QStringLiteral("Name"));
 
     cboDate = pickList(fraDetails, QStringLiteral("cboDate"), twipsRect(1080, 840, 615, 315));
     cboMonth = pickList(fraDetails, QStringLiteral("cboMonth"), twipsRect(1775, 840, 1400, 315));
     cboYear = pickList(fraDetails, QStringLiteral("cboYear"), twipsRect(3255, 840, 825, 315));
+    cboDate->setAccessibleName(QStringLiteral("Birth day"));
+    cboMonth->setAccessibleName(QStringLiteral("Birth month"));
+    cboYear->setAccessibleName(QStringLiteral("Birth year"));
+    fraDetails->setAccessibleName(QStringLiteral("Personal Details"));
 
     cmdProceed = new QPushButton(QStringLiteral("&Get My Karunel Reading"), client);
     cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
@@ -179,6 +189,7 @@ void frmMain::buildControls()
     fraFullBrand = new CaptionFrame(client);
     fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
     fraFullBrand->setGeometry(twipsRect(15, 4680, 8700, 855));
+    fraFullBrand->setAccessibleName(QStringLiteral("Offers"));
     lblCobrand = promotion(fraFullBrand, QStringLiteral("lblCobrand"),
         QStringLiteral("Co-brand this software for your site.  Increase loyalty "
                        "and traffic to your site. Put your site's name &&  link "
@@ -192,6 +203,8 @@ void frmMain::buildControls()
     lblFullBrand->raise(); // the layout's order: the fully-branded offer in front
     connect(lblCobrand, &ClickableLabel::clicked, this, [] { OpenCoBrandPage(); });
     connect(lblFullBrand, &ClickableLabel::clicked, this, [] { OpenFullBrandPage(); });
+    for (ClickableLabel *offer : {lblCobrand, lblFullBrand})
+        offer->setAccessibleDescription(QStringLiteral("Opens the offer in your browser"));
 
     setTabOrder(txtName, cboDate);
     setTabOrder(cboDate, cboMonth);
@@ -303,6 +316,11 @@ void frmMain::cmdOpen_Click()
         {QStringLiteral("Select the source file"), QStringLiteral("Karunel (*.bsr)"), QStringLiteral("bsr")});
     if (path.isEmpty())
         return;
+    openReading(path);
+}
+
+void frmMain::openReading(const QString &path)
+{
     // A file that cannot be read or holds no sign changes nothing.
     const std::optional<QString> sign = hasReadingSuffix(path) ? readSavedReading(path) : std::nullopt;
     if (!sign) {
@@ -315,6 +333,22 @@ void frmMain::cmdOpen_Click()
     forms::loadResult().show();
     close();
     forms::hideClosing();
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.constFirst().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.constFirst().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    openReading(urls.constFirst().toLocalFile());
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

@@ -29,6 +29,8 @@ public:
     void cmdProceed_Click();
     // The open command of "&Open Previously Saved Reading".
     void cmdOpen_Click();
+    // The open command once a file is chosen: from the dialog, the command line or a drop.
+    void openReading(const QString &path);
 
     QLabel *Label14 = nullptr;
     std::array<QLabel *, 2> lblLabel{};
@@ -56,6 +58,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildControls();

@@ -1,6 +1,7 @@
 #include "look.h"
 
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 #include <QWidget>
@@ -83,6 +84,21 @@ QIcon programIcon()
         return sizes;
     }();
     return icon;
+}
+
+} // namespace karunel
+
+namespace karunel {
+
+QPixmap picture(const QString &resource, QSize shown, qreal pixelRatio)
+{
+    const QImage source(resource);
+    if (source.isNull())
+        return {};
+    QPixmap pixmap =
+        QPixmap::fromImage(source.scaled(shown * pixelRatio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(pixelRatio);
+    return pixmap;
 }
 
 } // namespace karunel

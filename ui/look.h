@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 
@@ -58,5 +59,9 @@ void paintScrollBars(QAbstractScrollArea *area);
 QString labelCaption(const QString &caption);
 
 QIcon programIcon();
+
+// A picture from the resources, shown at `shown` device-independent pixels on a screen with
+// this pixel ratio. The sources are drawn at twice the shown size and scaled smoothly.
+QPixmap picture(const QString &resource, QSize shown, qreal pixelRatio);
 
 } // namespace karunel

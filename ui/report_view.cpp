@@ -1,41 +1,66 @@
 #include "report_view.h"
 
 #include "bead_catalogue.h"
+#include "look.h"
 
+#include <QHash>
 #include <QImage>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QUrl>
 
-#include <array>
-
 namespace karunel {
 
-const QImage &beadPicture(int imageNumber)
+QImage beadPicture(int imageNumber, qreal pixelRatio)
 {
-    static std::array<QImage, kBeadCount> pictures;
-    static const QImage none;
+    // Scaled once per picture and pixel ratio: a report shows the same beads again and again.
+    static QHash<QPair<int, qreal>, QImage> cache;
     if (imageNumber < 1 || imageNumber > static_cast<int>(kBeadCount))
-        return none;
-    QImage &picture = pictures[static_cast<std::size_t>(imageNumber - 1)];
-    if (picture.isNull())
-        picture.load(QStringLiteral(":/beads/%1.jpg").arg(imageNumber - 1));
-    return picture;
+        return {};
+    QImage &image = cache[{imageNumber, pixelRatio}];
+    if (image.isNull()) {
+        image = picture(QStringLiteral(":/beads/%1.jpg").arg(imageNumber - 1), QSize(100, 100), pixelRatio)
+                    .toImage();
+    }
+    return image;
 }
 
-void renderReport(const ReportDocument &document, QTextEdit &box)
+namespace {
+
+QColor colourOf(int number, ReportColours scheme)
 {
-    box.setReadOnly(false);
-    box.clear();
-    QTextDocument *text = box.document();
-    QTextCursor cursor(text);
-    cursor.beginEditBlock();
+    if (scheme == ReportColours::Paper) {
+        switch (number) {
+        case 3:
+            return QColor(0, 100, 100); // cyan
+        case 9:
+            return QColor(0, 0, 190); // light blue
+        case 10:
+            return QColor(0, 110, 0); // light green
+        case 11:
+            return QColor(0, 95, 130); // light cyan
+        case 14:
+            return QColor(110, 75, 0); // light yellow
+        case 15:
+            return QColor(0, 0, 0); // bright white
+        default:
+            break;
+        }
+    }
+    const Rgb rgb = kPalette[static_cast<std::size_t>(number) % kPalette.size()];
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+} // namespace
+
+void writeReport(const ReportDocument &document, QTextCursor &cursor, ReportColours colours, qreal pixelRatio)
+{
+    QTextDocument *text = cursor.document();
     for (const ReportItem &item : document) {
         if (const auto *run = std::get_if<TextRun>(&item)) {
-            const Rgb rgb = kPalette[static_cast<std::size_t>(run->colour) % kPalette.size()];
             QTextCharFormat format;
-            format.setForeground(QColor(rgb.red, rgb.green, rgb.blue));
+            format.setForeground(colourOf(run->colour, colours));
             format.setFontWeight(run->bold ? QFont::Bold : QFont::Normal);
             // A CR LF is one line break; a lone CR or LF would be one each.
             QString chunk = QString::fromLatin1(run->text.data(), static_cast<qsizetype>(run->text.size()));
@@ -44,14 +69,28 @@ void renderReport(const ReportDocument &document, QTextEdit &box)
         } else {
             const int number = std::get<PictureItem>(item).imageNumber;
             const QUrl name(QStringLiteral("karunel-bead:%1").arg(number));
-            text->addResource(QTextDocument::ImageResource, name, beadPicture(number));
+            text->addResource(QTextDocument::ImageResource, name, beadPicture(number, pixelRatio));
             QTextImageFormat picture;
             picture.setName(name.toString());
+            picture.setWidth(100);
+            picture.setHeight(100);
             const BeadRecord &bead = beadCatalogue()[static_cast<std::size_t>(number - 1) % kBeadCount];
-            picture.setToolTip(QString::fromLatin1(bead.name.data(), static_cast<qsizetype>(bead.name.size())));
+            const QString beadName =
+                QString::fromLatin1(bead.name.data(), static_cast<qsizetype>(bead.name.size()));
+            picture.setToolTip(beadName);
+            picture.setProperty(QTextFormat::ImageAltText, beadName);
             cursor.insertImage(picture);
         }
     }
+}
+
+void renderReport(const ReportDocument &document, QTextEdit &box)
+{
+    box.setReadOnly(false);
+    box.clear();
+    QTextCursor cursor(box.document());
+    cursor.beginEditBlock();
+    writeReport(document, cursor, ReportColours::Screen, box.devicePixelRatioF());
     cursor.endEditBlock();
     box.moveCursor(QTextCursor::Start); // the reader starts at the top
     box.setReadOnly(true);

@@ -2,13 +2,25 @@
 
 #include "report.h"
 
+#include <QtGlobal>
+
+class QTextCursor;
 class QTextEdit;
 class QImage;
 
 namespace karunel {
 
-// The picture of bead image number n (bead index + 1), 100 x 100.
-const QImage &beadPicture(int imageNumber);
+// The picture of bead image number n (bead index + 1), shown at 100 x 100 on a screen
+// with this pixel ratio.
+QImage beadPicture(int imageNumber, qreal pixelRatio);
+
+// Screen colours are the palette's, for the black report box; paper colours keep the same
+// hues dark enough to read on white.
+enum class ReportColours { Screen, Paper };
+
+// Writes the report at the cursor: palette colours, bold runs, a line break for every CR LF,
+// and each bead picture inline, with the bead's name as its alternative text.
+void writeReport(const ReportDocument &document, QTextCursor &cursor, ReportColours colours, qreal pixelRatio);
 
 // Replaces the box's whole content with the report: palette colours, bold runs, a line
 // break for every CR LF, and each bead picture inline where the report places it. The

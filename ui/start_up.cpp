@@ -29,7 +29,7 @@ void CoBrand_Randomize()
     }
 }
 
-void StartUp(SingleInstance &instance)
+void StartUp(SingleInstance &instance, const QString &readingToOpen)
 {
     if (!instance.tryToRun()) {
         platform().showMessage(QStringLiteral("Application is already running"), MessageIcon::Information);
@@ -41,6 +41,8 @@ void StartUp(SingleInstance &instance)
     RunUpdateReminder();
     forms::loadMain().show();
     CoBrand_Randomize();
+    if (!readingToOpen.isEmpty())
+        forms::loadMain().openReading(readingToOpen);
 }
 
 } // namespace karunel

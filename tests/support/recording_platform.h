@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QTextDocument>
 #include <QUrl>
 
 #include <deque>
@@ -26,6 +28,7 @@ public:
     QList<QUrl> openedUrls;
     QList<FileDialogRequest> openDialogs;
     QList<FileDialogRequest> saveDialogs;
+    QStringList printed;
     std::deque<MessageAnswer> answers; // taken in turn; Ok or No when empty
     std::deque<QString> openPaths; // empty string: cancel
     std::deque<QString> savePaths;
@@ -61,6 +64,11 @@ public:
         if (whileDialogShows)
             whileDialogShows();
         return take(savePaths);
+    }
+    bool printDocument(const QTextDocument &document) override
+    {
+        printed.append(document.toPlainText());
+        return true;
     }
     void openUrl(const QUrl &url) override { openedUrls.append(url); }
     QDate today() override { return date; }

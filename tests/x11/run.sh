@@ -96,6 +96,17 @@ check "second instance ends with status 0 after OK" ended_with "$second" 0
 check "second instance left the settings alone" \
     test "$settings_before" = "$(find "$XDG_CONFIG_HOME" -type f -exec md5sum {} + | sort)"
 check "first instance keeps running" alive "$first"
+
+# A reading named on the command line while an instance runs: the same message, nothing opens.
+printf 'tjQ\r\n' >"$work/leo.bsr"
+"$karunel" "$work/leo.bsr" >/dev/null 2>&1 &
+third=$!
+pids+=("$third")
+box=$(window_of "$third" "$message_box")
+check "a reading opened while an instance runs gives the message" test -n "$box"
+check "and opens no window" has_no_window "$third" "$main_window"
+press "$box" Return
+check "and ends with status 0" ended_with "$third" 0
 check "first instance keeps its main window" window_of "$first" "$main_window" >/dev/null
 
 # A killed instance leaves its lock behind; the next start takes it over.

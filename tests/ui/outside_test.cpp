@@ -1,0 +1,271 @@
+// A reading from outside the windows: named on the command line or dropped on the main
+// window; and a reading going out: printed or exported as PDF.
+#include "../support/read_only.h"
+#include "../support/recording_platform.h"
+#include "../support/test_windows.h"
+
+#include "clickable_label.h"
+#include "forms.h"
+#include "frm_about.h"
+#include "frm_closing.h"
+#include "frm_karunel_result.h"
+#include "frm_main.h"
+#include "print_view.h"
+#include "settings_store.h"
+#include "single_instance.h"
+#include "start_up.h"
+
+#include <QAccessible>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
+using namespace karunel;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QString pdfText(const QString &path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    pdftotext.waitForFinished(30000);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+}
+
+} // namespace
+
+class OutsideTest : public QObject {
+    Q_OBJECT
+
+private:
+    RecordingPlatform m_platform;
+
+    frmKarunelResult &resultFor(const QString &sign)
+    {
+        readingState().sign = sign;
+        ShowSunSign();
+        ComposeReport();
+        forms::resultWindow()->show();
+        return *forms::resultWindow();
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        m_platform = RecordingPlatform{};
+        setPlatform(&m_platform);
+        QFile::remove(settingsFilePath());
+    }
+    void cleanup() { resetProgramState(); }
+
+    void commandLineOpensTheReading_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("sign");
+        QTest::newRow("a saved reading") << "leo.bsr" << QByteArray("tjQ\r\n") << "Leo";
+        QTest::newRow("not a reading") << "leo.txt" << QByteArray("tjQ\r\n") << QString();
+        QTest::newRow("garbage") << "junk.bsr" << QByteArray("\x00\x01\x02", 3) << QString();
+    }
+
+    void commandLineOpensTheReading()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, sign);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(name), bytes);
+        SingleInstance instance(dir.filePath(QStringLiteral("Karunel.lock")));
+        StartUp(instance, dir.filePath(name));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (sign.isEmpty()) {
+            QCOMPARE(m_platform.messageTexts(), QStringList{"Please Check The File."});
+            QVERIFY(forms::mainWindow() && forms::mainWindow()->isVisible());
+            QVERIFY(!forms::resultWindow());
+        } else {
+            QVERIFY(m_platform.messages.isEmpty());
+            QVERIFY(!forms::mainWindow());
+            QCOMPARE(forms::resultWindow()->lblResult[0]->text(), sign);
+            QVERIFY(!forms::closingScreen()->isVisible());
+        }
+        instance.release();
+    }
+
+    void droppedReadingOpens()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("pisces.bsr")), "xjhxnU\r\n");
+        frmMain &main = forms::loadMain();
+        main.show();
+        QVERIFY(main.acceptDrops());
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("pisces.bsr")))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&main, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&main, &drop);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(readingState().sign, QStringLiteral("Pisces"));
+        QVERIFY(!forms::mainWindow());
+        QVERIFY(forms::resultWindow()->isVisible());
+    }
+
+    void fileMenuOffersPrintAndPdf()
+    {
+        frmKarunelResult &result = resultFor(QStringLiteral("Leo"));
+        QStringList items;
+        QList<QChar> mnemonics;
+        for (QAction *action : result.mnuFile->actions()) {
+            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            const qsizetype amp = action->text().indexOf(QLatin1Char('&'));
+            if (amp >= 0)
+                mnemonics << action->text().at(amp + 1).toLower();
+        }
+        QCOMPARE(items, (QStringList{"&Back", "&Print Reading...", "Export as P&DF...", "-", "E&xit"}));
+        QCOMPARE(QSet<QChar>(mnemonics.begin(), mnemonics.end()).size(), mnemonics.size());
+    }
+
+    void printedReadingHoldsBothTabs()
+    {
+        frmKarunelResult &result = resultFor(QStringLiteral("Aries"));
+        result.mnuPrint->trigger();
+        QCOMPARE(m_platform.printed.size(), 1);
+        const QString text = m_platform.printed[0];
+        for (const char *part : {"Sun Sign Details", "Ruling Planet", "Mars", "Leo, Sagittarius",
+                 "You may be pioneers in your fields", "Karunel Results", "Benefits of Rudraksh",
+                 "Three Mukhi Rudraksha", "Rituals To Wear"})
+            QVERIFY2(text.contains(QLatin1String(part)), part);
+    }
+
+    void paperColoursAreDark()
+    {
+        frmKarunelResult &result = resultFor(QStringLiteral("Leo"));
+        const auto document = printableReading(result, QStringLiteral("Leo"));
+        int pictures = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                pictures += format.isImageFormat();
+                if (format.hasProperty(QTextFormat::ForegroundBrush))
+                    QVERIFY2(format.foreground().color().lightness() < 110,
+                        qPrintable(it.fragment().text().left(40)));
+            }
+        }
+        QCOMPARE(pictures, 3); // the sign, then Three and Twelve Mukhi
+    }
+
+    void pdfExportHoldsTheReading()
+    {
+        frmKarunelResult &result = resultFor(QStringLiteral("Aries"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("aries.pdf"));
+        m_platform.savePaths = {path};
+        result.mnuExportPdf->trigger();
+        QVERIFY(m_platform.messages.isEmpty());
+        QCOMPARE(m_platform.saveDialogs[0].defaultSuffix, QStringLiteral("pdf"));
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        const QString text = pdfText(path);
+        for (const char *part : {"Sun Sign Details", "Aries", "Diamond", "You may be arrogant and domineering.",
+                 "Karunel Results", "Three Mukhi Rudraksha", "God Agni"})
+            QVERIFY2(text.contains(QLatin1String(part)), part);
+    }
+
+    void failedPdfExportKeepsTheOldFile()
+    {
+        frmKarunelResult &result = resultFor(QStringLiteral("Aries"));
+        QTemporaryDir dir;
+        const QString old = dir.filePath(QStringLiteral("old.pdf"));
+        writeFile(old, "%PDF-1.4 an earlier export");
+        m_platform.savePaths = {dir.filePath(QStringLiteral("gone/new.pdf")), old};
+        result.mnuExportPdf->trigger();
+        QVERIFY(makeUnwritable(dir.path()));
+        result.mnuExportPdf->trigger();
+        QVERIFY(makeUnwritable(dir.path(), false));
+
+        QCOMPARE(m_platform.messages.size(), 2);
+        for (const auto &message : m_platform.messages) {
+            QVERIFY(message.text.startsWith(QStringLiteral("The reading could not be exported")));
+            QCOMPARE(message.icon, MessageIcon::Stop);
+        }
+        QFile kept(old);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("%PDF-1.4 an earlier export"));
+    }
+
+    void everyControlHasAnAccessibleName()
+    {
+        frmKarunelResult &result = resultFor(QStringLiteral("Taurus"));
+        frmMain &main = forms::loadMain();
+        frmClosing &closing = forms::loadClosing();
+        frmAbout about;
+        for (QWidget *window : std::initializer_list<QWidget *>{&main, &result, &closing, &about}) {
+            for (QWidget *control : window->findChildren<QWidget *>()) {
+                // The program's own controls carry names; Qt's inner parts start with "qt_".
+                if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_"))
+                    || control->objectName() == QLatin1String("client") || qobject_cast<QMenu *>(control))
+                    continue; // a menu is named by its title in the menu bar
+                QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+                QVERIFY(accessible);
+                QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
+            }
+        }
+        // The value labels are heard with their captions.
+        QCOMPARE(QAccessible::queryAccessibleInterface(result.lblResult[1])->text(QAccessible::Name),
+            QStringLiteral("Element: Earth"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(result.lblResult[9])->text(QAccessible::Name),
+            QStringLiteral("Famous Person: ") + result.lblResult[9]->text());
+    }
+
+    void linksCanBePressedWithoutAMouse()
+    {
+        frmMain &main = forms::loadMain();
+        QAccessibleInterface *link = QAccessible::queryAccessibleInterface(main.Label14);
+        QCOMPARE(link->role(), QAccessible::Link);
+        QVERIFY(link->actionInterface());
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(m_platform.openedUrls, QList<QUrl>{QUrl("https://www.example.com")});
+    }
+
+    void reportPicturesNameTheirBead()
+    {
+        frmKarunelResult &result = resultFor(QStringLiteral("Gemini"));
+        QStringList alternatives;
+        for (QTextBlock block = result.RTB->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat())
+                    alternatives << it.fragment().charFormat().property(QTextFormat::ImageAltText).toString();
+        QCOMPARE(alternatives, (QStringList{"Four Mukhi Rudraksha", "Six Mukhi Rudraksha"}));
+    }
+
+    void picturesHaveSourcesTwiceTheirSize()
+    {
+        frmKarunelResult &result = resultFor(QStringLiteral("Gemini"));
+        QCOMPARE(result.picSunSign->pixmap().deviceIndependentSize(), QSizeF(200, 200));
+        QVERIFY(QImage(QStringLiteral(":/signs/gemini.jpg")).width() >= 400);
+        QVERIFY(QImage(QStringLiteral(":/signs/placeholder.jpg")).width() >= 400);
+        for (int bead = 0; bead < 15; ++bead)
+            QVERIFY(QImage(QStringLiteral(":/beads/%1.jpg").arg(bead)).width() >= 200);
+    }
+};
+
+QTEST_MAIN(OutsideTest)
+#include "outside_test.moc"
