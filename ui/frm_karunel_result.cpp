@@ -210,8 +210,8 @@ void frmKarunelResult::buildSignTab()
     picSunSign->setGeometry(twipsRect(6140, 220, 3000, 3000));
     picSunSign->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picSunSign->setAccessibleName(QStringLiteral("Picture of the sign"));
-    picSunSign->setPixmap(
-        picture(QStringLiteral(":/signs/placeholder.jpg"), QSize(200, 200), picSunSign->devicePixelRatioF()));
+    picSunSign->setPixmap(scaledPicture(
+        QStringLiteral(":/signs/placeholder.jpg"), QSize(200, 200), picSunSign->devicePixelRatioF()));
 }
 
 void frmKarunelResult::buildReportTab()
@@ -373,8 +373,8 @@ void ShowSunSign()
     window.setValue(9, text(sign.famousPeople));
     window.txtTraits[0]->setPlainText(text(sign.positiveTraits));
     window.txtTraits[1]->setPlainText(text(sign.negativeTraits));
-    window.picSunSign->setPixmap(picture(QStringLiteral(":/signs/") + text(sign.pictureKey), QSize(200, 200),
-        window.picSunSign->devicePixelRatioF()));
+    window.picSunSign->setPixmap(scaledPicture(QStringLiteral(":/signs/") + text(sign.pictureKey),
+        QSize(200, 200), window.picSunSign->devicePixelRatioF()));
     window.picSunSign->setAccessibleName(QStringLiteral("Picture of ") + text(sign.name));
 }
 

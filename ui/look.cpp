@@ -1,6 +1,7 @@
 #include "look.h"
 
 #include <QAbstractScrollArea>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QScrollBar>
@@ -90,14 +91,21 @@ QIcon programIcon()
 
 namespace karunel {
 
-QPixmap picture(const QString &resource, QSize shown, qreal pixelRatio)
+QPixmap scaledPicture(const QString &resource, QSize shown, qreal pixelRatio)
 {
+    // Decoded and scaled once: every reading shows the placeholder and a sign again.
+    static QHash<QString, QPixmap> cache;
+    const QString key =
+        QStringLiteral("%1@%2x%3*%4").arg(resource).arg(shown.width()).arg(shown.height()).arg(pixelRatio);
+    if (const auto found = cache.constFind(key); found != cache.constEnd())
+        return *found;
     const QImage source(resource);
     if (source.isNull())
         return {};
     QPixmap pixmap =
         QPixmap::fromImage(source.scaled(shown * pixelRatio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     pixmap.setDevicePixelRatio(pixelRatio);
+    cache.insert(key, pixmap);
     return pixmap;
 }
 

@@ -62,6 +62,6 @@ QIcon programIcon();
 
 // A picture from the resources, shown at `shown` device-independent pixels on a screen with
 // this pixel ratio. The sources are drawn at twice the shown size and scaled smoothly.
-QPixmap picture(const QString &resource, QSize shown, qreal pixelRatio);
+QPixmap scaledPicture(const QString &resource, QSize shown, qreal pixelRatio);
 
 } // namespace karunel

@@ -3,7 +3,6 @@
 #include "bead_catalogue.h"
 #include "look.h"
 
-#include <QHash>
 #include <QImage>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,16 +13,10 @@ namespace karunel {
 
 QImage beadPicture(int imageNumber, qreal pixelRatio)
 {
-    // Scaled once per picture and pixel ratio: a report shows the same beads again and again.
-    static QHash<QPair<int, qreal>, QImage> cache;
     if (imageNumber < 1 || imageNumber > static_cast<int>(kBeadCount))
         return {};
-    QImage &image = cache[{imageNumber, pixelRatio}];
-    if (image.isNull()) {
-        image = picture(QStringLiteral(":/beads/%1.jpg").arg(imageNumber - 1), QSize(100, 100), pixelRatio)
-                    .toImage();
-    }
-    return image;
+    return scaledPicture(QStringLiteral(":/beads/%1.jpg").arg(imageNumber - 1), QSize(100, 100), pixelRatio)
+        .toImage();
 }
 
 namespace {

@@ -62,6 +62,14 @@ int picturesIn(const QTextDocument *document)
     return pictures;
 }
 
+// A picture as the window shows it at 100%: its source, drawn at twice the size, halved.
+QImage shownAt100(const QString &resource, const QImage &like)
+{
+    return QImage(resource)
+        .scaled(200, 200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(like.format());
+}
+
 bool above(const QWidget *upper, const QWidget *lower)
 {
     const QObjectList &children = upper->parentWidget()->children();
@@ -251,8 +259,7 @@ private slots:
         QVERIFY(result);
         const QImage shown = result->picSunSign->pixmap().toImage();
         QCOMPARE(shown.size(), QSize(200, 200));
-        QCOMPARE(
-            shown, QImage(QStringLiteral(":/signs/") + qs(sign.pictureKey)).convertToFormat(shown.format()));
+        QCOMPARE(shown, shownAt100(QStringLiteral(":/signs/") + qs(sign.pictureKey), shown));
         QCOMPARE(result->RTB->toPlainText(), expectedReportText(std::string(sign.name)));
         QCOMPARE(picturesIn(result->RTB->document()), static_cast<int>(SelectBeads(sign.name).size()));
     }
@@ -292,8 +299,8 @@ private slots:
         QCOMPARE(result.lblResult[2]->text(), QStringLiteral("Neptune and Jupiter"));
         QVERIFY(result.txtTraits[0]->toPlainText().isEmpty());
         QVERIFY(result.txtTraits[1]->toPlainText().isEmpty());
-        QCOMPARE(result.picSunSign->pixmap().toImage(),
-            QImage(QStringLiteral(":/signs/placeholder.jpg")).convertToFormat(QImage::Format_RGB32));
+        const QImage shown = result.picSunSign->pixmap().toImage();
+        QCOMPARE(shown, shownAt100(QStringLiteral(":/signs/placeholder.jpg"), shown));
         // The report is still composed, with Three and Five Mukhi.
         ComposeReport();
         QCOMPARE(picturesIn(result.RTB->document()), 2);
