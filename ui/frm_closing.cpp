@@ -5,6 +5,7 @@
 #include "frm_about.h"
 #include "look.h"
 #include "platform.h"
+#include "program_window.h"
 #include "quit_all.h"
 #include "referral.h"
 #include "web_links.h"
@@ -67,13 +68,8 @@ const std::array<QString, 4> &frmClosing::appeals()
 
 frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmClosing"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    setUpProgramWindow(this, QStringLiteral("frmClosing"), Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowTitle(QStringLiteral("Karunel v1.0"));
-    setWindowIcon(programIcon());
-    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(twips(11115), twips(4725));
     setFont(msSansSerif(8));
     paint(this, colours::black, colours::white);

@@ -6,6 +6,7 @@
 #include "look.h"
 #include "platform.h"
 #include "print_view.h"
+#include "program_window.h"
 #include "reading_state.h"
 #include "report_view.h"
 #include "saved_reading.h"
@@ -81,12 +82,7 @@ QWidget *tabFrame(QWidget *parent, const QString &name)
 
 frmKarunelResult::frmKarunelResult(QWidget *parent) : QMainWindow(parent)
 {
-    setObjectName(QStringLiteral("frmKarunelResult"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Karunel v1.0"));
-    setWindowIcon(programIcon());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setUpProgramWindow(this, QStringLiteral("frmKarunelResult"), Qt::WindowMinimizeButtonHint);
     buildControls();
     buildMenus();
     // A new result window always opens on its first tab.
@@ -245,19 +241,12 @@ void frmKarunelResult::buildMenus()
     mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"), this, [] { OpenOnlineHelp(); });
-    mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
-    mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, [] { OpenHomePage(); });
-    mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
-    mnuHelp->addSeparator();
-    mnuUpdate =
-        mnuHelp->addAction(QStringLiteral("Check for Software &Update"), this, [] { OpenDownloadPage(); });
-    mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
-    mnuHelp->addSeparator();
-    mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"), this, [] { forms::showAbout(); });
-    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    const HelpMenu help = addHelpMenu(this);
+    mnuHelp = help.menu;
+    mnuOnline = help.online;
+    mnuVisit = help.visit;
+    mnuUpdate = help.update;
+    mnuAbout = help.about;
 }
 
 void frmKarunelResult::setValue(std::size_t n, const QString &value)

@@ -6,6 +6,7 @@
 #include "frm_karunel_result.h"
 #include "look.h"
 #include "platform.h"
+#include "program_window.h"
 #include "reading_state.h"
 #include "report.h"
 #include "saved_reading.h"
@@ -75,12 +76,7 @@ QComboBox *pickList(QWidget *parent, const QString &name, const QRect &rect)
 
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 {
-    setObjectName(QStringLiteral("frmMain"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Karunel v1.0"));
-    setWindowIcon(programIcon());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowCloseButtonHint);
+    setUpProgramWindow(this, QStringLiteral("frmMain"));
     setAcceptDrops(true); // a saved reading dropped on the window opens like the open command
     buildControls();
     buildMenus();
@@ -222,19 +218,12 @@ void frmMain::buildMenus()
     mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"), this, [] { OpenOnlineHelp(); });
-    mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
-    mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, [] { OpenHomePage(); });
-    mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
-    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
-    mnuUpdate =
-        mnuHelp->addAction(QStringLiteral("Check for Software &Update"), this, [] { OpenDownloadPage(); });
-    mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
-    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuSep3"));
-    mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"), this, [] { forms::showAbout(); });
-    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    const HelpMenu help = addHelpMenu(this);
+    mnuHelp = help.menu;
+    mnuOnline = help.online;
+    mnuVisit = help.visit;
+    mnuUpdate = help.update;
+    mnuAbout = help.about;
 }
 
 // Runs every time the window is loaded: at start-up and after each Back.

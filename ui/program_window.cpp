@@ -1,0 +1,41 @@
+#include "program_window.h"
+
+#include "forms.h"
+#include "look.h"
+#include "web_links.h"
+
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace karunel {
+
+void setUpProgramWindow(QWidget *window, const QString &name, Qt::WindowFlags extraButtons)
+{
+    window->setObjectName(name);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(QStringLiteral("Karunel v1.0"));
+    window->setWindowIcon(programIcon());
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint | extraButtons);
+}
+
+HelpMenu addHelpMenu(QMainWindow *window)
+{
+    HelpMenu help;
+    help.menu = window->menuBar()->addMenu(QStringLiteral("&Help"));
+    help.menu->setObjectName(QStringLiteral("mnuHelp"));
+    help.online = help.menu->addAction(QStringLiteral("&Online Help"), window, [] { OpenOnlineHelp(); });
+    help.online->setObjectName(QStringLiteral("mnuOnline"));
+    help.visit = help.menu->addAction(QStringLiteral("&Visit Us Online"), window, [] { OpenHomePage(); });
+    help.visit->setObjectName(QStringLiteral("mnuVisit"));
+    help.menu->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
+    help.update =
+        help.menu->addAction(QStringLiteral("Check for Software &Update"), window, [] { OpenDownloadPage(); });
+    help.update->setObjectName(QStringLiteral("mnuUpdate"));
+    help.menu->addSeparator()->setObjectName(QStringLiteral("mnuSep3"));
+    help.about = help.menu->addAction(QStringLiteral("&About Software"), window, [] { forms::showAbout(); });
+    help.about->setObjectName(QStringLiteral("mnuAbout"));
+    return help;
+}
+
+} // namespace karunel
