@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-image-formats-plugins
     fonts-dejavu-core
     libgtest-dev
-    clang libclang-rt-14-dev clang-format clang-tidy clazy cppcheck
+    clang libclang-rt-14-dev clang-format clang-tidy clazy cppcheck valgrind
     xvfb xauth x11-utils xclip xdotool openbox poppler-utils
     desktop-file-utils appstream shared-mime-info libxml2-utils
 )

@@ -42,7 +42,6 @@ class SavedReadingsTest : public QObject {
 
 private:
     RecordingPlatform m_platform;
-    QTemporaryDir m_dir;
 
     frmKarunelResult &resultFor(const QString &sign)
     {
@@ -65,7 +64,8 @@ private slots:
     void saveWritesTheScrambledSign()
     {
         frmKarunelResult &result = resultFor(QStringLiteral("Leo"));
-        const QString path = m_dir.filePath(QStringLiteral("asha.bsr"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("asha.bsr"));
         m_platform.savePaths = {path, path};
         result.cmdSave->click();
         QCOMPARE(contentOf(path), QByteArray("tjQ\r\n"));
@@ -85,9 +85,9 @@ private slots:
     void cancelledSaveWritesNothing()
     {
         frmKarunelResult &result = resultFor(QStringLiteral("Leo"));
-        const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
+        QTemporaryDir dir;
         result.cmdSave->click(); // the fake dialog answers with a cancel
-        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
+        QVERIFY(QDir(dir.path()).isEmpty());
         QVERIFY(m_platform.messages.isEmpty());
         QVERIFY(result.isVisible());
     }
