@@ -64,8 +64,7 @@ QPushButton *silverButton(QWidget *parent, const QString &name, const QString &c
     button->setObjectName(name);
     button->setGeometry(rect);
     button->setFont(verdana(8.25, true));
-    button->setAutoDefault(false);
-    paint(button, colours::black, colours::silver);
+    button->setAutoDefault(false); // its silver face comes from the client area
     return button;
 }
 
@@ -92,12 +91,7 @@ frmKarunelResult::frmKarunelResult(QWidget *parent) : QMainWindow(parent)
 
 void frmKarunelResult::buildControls()
 {
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(twips(9555), twips(6885));
-    client->setFont(verdana(8.25));
-    paint(client, colours::cyan, colours::black);
-    setCentralWidget(client);
+    QWidget *client = addClientArea(this, 9555, 6885, colours::cyan);
 
     auto *banner = new ClickableLabel(client);
     banner->setObjectName(QStringLiteral("Label61"));
@@ -120,7 +114,7 @@ void frmKarunelResult::buildControls()
     TS->setAccessibleName(QStringLiteral("Reading"));
     TS->setGeometry(twipsRect(30, 300, 9495, 5595));
     TS->setFont(verdana(8.25, true));
-    TS->setPalette(QPalette());
+    paint(TS, colours::cyan, colours::black); // dark tabs with cyan captions
     TS->setAutoFillBackground(false);
     TS->addTab(new QWidget, QStringLiteral("Sun Sign Details"));
     TS->addTab(new QWidget, QStringLiteral("Karunel Results"));

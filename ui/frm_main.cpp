@@ -85,19 +85,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 
 void frmMain::buildControls()
 {
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(twips(8730), twips(5550));
-    client->setFont(verdana(8.25));
-    // Text in teal on black, buttons with a silver face: controls created on it take this look.
-    QPalette clientLook = client->palette();
-    clientLook.setColor(QPalette::Window, colours::black);
-    clientLook.setColor(QPalette::WindowText, colours::darkTeal);
-    clientLook.setColor(QPalette::Button, colours::silver);
-    clientLook.setColor(QPalette::ButtonText, colours::black);
-    client->setPalette(clientLook);
-    client->setAutoFillBackground(true);
-    setCentralWidget(client);
+    QWidget *client = addClientArea(this, 8730, 5550, colours::darkTeal);
 
     auto *banner = new ClickableLabel(client);
     banner->setObjectName(QStringLiteral("Label14"));

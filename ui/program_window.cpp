@@ -19,6 +19,23 @@ void setUpProgramWindow(QWidget *window, const QString &name, Qt::WindowFlags ex
         | Qt::WindowCloseButtonHint | extraButtons);
 }
 
+QWidget *addClientArea(QMainWindow *window, int widthTwips, int heightTwips, const QColor &text)
+{
+    auto *client = new QWidget(window);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(twips(widthTwips), twips(heightTwips));
+    client->setFont(verdana(8.25));
+    QPalette look = client->palette();
+    look.setColor(QPalette::Window, colours::black);
+    look.setColor(QPalette::WindowText, text);
+    look.setColor(QPalette::Button, colours::silver); // buttons with a silver face
+    look.setColor(QPalette::ButtonText, colours::black);
+    client->setPalette(look);
+    client->setAutoFillBackground(true);
+    window->setCentralWidget(client);
+    return client;
+}
+
 HelpMenu addHelpMenu(QMainWindow *window)
 {
     HelpMenu help;

@@ -4,6 +4,7 @@
 #include <Qt>
 
 class QAction;
+class QColor;
 class QMainWindow;
 class QMenu;
 class QWidget;
@@ -14,6 +15,10 @@ namespace karunel {
 // icon, a title bar with a close box (and the given extra buttons), and it is deleted when
 // it closes.
 void setUpProgramWindow(QWidget *window, const QString &name, Qt::WindowFlags extraButtons = {});
+
+// The fixed client area of a main or result window, below its menu bar: Verdana 8.25 pt
+// on black, with the given text colour; controls created on it take this look.
+QWidget *addClientArea(QMainWindow *window, int widthTwips, int heightTwips, const QColor &text);
 
 // The Help menu that the main and result windows share.
 struct HelpMenu {

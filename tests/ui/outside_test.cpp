@@ -55,15 +55,6 @@ class OutsideTest : public QObject {
 private:
     RecordingPlatform m_platform;
 
-    frmKarunelResult &resultFor(const QString &sign)
-    {
-        readingState().sign = sign;
-        ShowSunSign();
-        ComposeReport();
-        forms::resultWindow()->show();
-        return *forms::resultWindow();
-    }
-
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
@@ -129,7 +120,7 @@ private slots:
 
     void fileMenuOffersPrintAndPdf()
     {
-        frmKarunelResult &result = resultFor(QStringLiteral("Leo"));
+        frmKarunelResult &result = shownReading(QStringLiteral("Leo"));
         QStringList items;
         QList<QChar> mnemonics;
         for (QAction *action : result.mnuFile->actions()) {
@@ -144,7 +135,7 @@ private slots:
 
     void printedReadingHoldsBothTabs()
     {
-        frmKarunelResult &result = resultFor(QStringLiteral("Aries"));
+        frmKarunelResult &result = shownReading(QStringLiteral("Aries"));
         result.mnuPrint->trigger();
         QCOMPARE(m_platform.printed.size(), 1);
         const QString text = m_platform.printed[0];
@@ -156,7 +147,7 @@ private slots:
 
     void paperColoursAreDark()
     {
-        frmKarunelResult &result = resultFor(QStringLiteral("Leo"));
+        frmKarunelResult &result = shownReading(QStringLiteral("Leo"));
         const auto document = printableReading(result, QStringLiteral("Leo"));
         int pictures = 0;
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
@@ -173,7 +164,7 @@ private slots:
 
     void pdfExportHoldsTheReading()
     {
-        frmKarunelResult &result = resultFor(QStringLiteral("Aries"));
+        frmKarunelResult &result = shownReading(QStringLiteral("Aries"));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("aries.pdf"));
         m_platform.savePaths = {path};
@@ -191,7 +182,7 @@ private slots:
 
     void failedPdfExportKeepsTheOldFile()
     {
-        frmKarunelResult &result = resultFor(QStringLiteral("Aries"));
+        frmKarunelResult &result = shownReading(QStringLiteral("Aries"));
         QTemporaryDir dir;
         const QString old = dir.filePath(QStringLiteral("old.pdf"));
         writeFile(old, "%PDF-1.4 an earlier export");
@@ -213,7 +204,7 @@ private slots:
 
     void everyControlHasAnAccessibleName()
     {
-        frmKarunelResult &result = resultFor(QStringLiteral("Taurus"));
+        frmKarunelResult &result = shownReading(QStringLiteral("Taurus"));
         frmMain &main = forms::loadMain();
         frmClosing &closing = forms::loadClosing();
         frmAbout about;
@@ -247,7 +238,7 @@ private slots:
 
     void reportPicturesNameTheirBead()
     {
-        frmKarunelResult &result = resultFor(QStringLiteral("Gemini"));
+        frmKarunelResult &result = shownReading(QStringLiteral("Gemini"));
         QStringList alternatives;
         for (QTextBlock block = result.RTB->document()->begin(); block.isValid(); block = block.next())
             for (auto it = block.begin(); !it.atEnd(); ++it)
@@ -258,7 +249,7 @@ private slots:
 
     void picturesHaveSourcesTwiceTheirSize()
     {
-        frmKarunelResult &result = resultFor(QStringLiteral("Gemini"));
+        frmKarunelResult &result = shownReading(QStringLiteral("Gemini"));
         QCOMPARE(result.picSunSign->pixmap().deviceIndependentSize(), QSizeF(200, 200));
         QVERIFY(QImage(QStringLiteral(":/signs/gemini.jpg")).width() >= 400);
         QVERIFY(QImage(QStringLiteral(":/signs/placeholder.jpg")).width() >= 400);

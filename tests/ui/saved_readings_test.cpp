@@ -43,16 +43,6 @@ class SavedReadingsTest : public QObject {
 private:
     RecordingPlatform m_platform;
 
-    frmKarunelResult &resultFor(const QString &sign)
-    {
-        readingState().sign = sign;
-        ShowSunSign();
-        ComposeReport();
-        frmKarunelResult &result = forms::loadResult();
-        result.show();
-        return result;
-    }
-
 private slots:
     void init()
     {
@@ -63,7 +53,7 @@ private slots:
 
     void saveWritesTheScrambledSign()
     {
-        frmKarunelResult &result = resultFor(QStringLiteral("Leo"));
+        frmKarunelResult &result = shownReading(QStringLiteral("Leo"));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("asha.bsr"));
         m_platform.savePaths = {path, path};
@@ -84,7 +74,7 @@ private slots:
 
     void cancelledSaveWritesNothing()
     {
-        frmKarunelResult &result = resultFor(QStringLiteral("Leo"));
+        frmKarunelResult &result = shownReading(QStringLiteral("Leo"));
         QTemporaryDir dir;
         result.cmdSave->click(); // the fake dialog answers with a cancel
         QVERIFY(QDir(dir.path()).isEmpty());
@@ -104,7 +94,7 @@ private slots:
     void failedSaveKeepsTheOldFileAndSaysSo()
     {
         QFETCH(QString, failure);
-        frmKarunelResult &result = resultFor(QStringLiteral("Aries"));
+        frmKarunelResult &result = shownReading(QStringLiteral("Aries"));
         QTemporaryDir dir;
         QString path = dir.filePath(QStringLiteral("old.bsr"));
         writeFile(path, "tjQ\r\n");
