@@ -1,5 +1,6 @@
 #include "saved_reading.h"
 
+#include "engine_text.h"
 #include "scrambler.h"
 #include "sun_sign.h"
 
@@ -61,8 +62,7 @@ std::optional<QString> readSavedReading(QIODevice &device)
     else if (!device.atEnd())
         return std::nullopt; // longer than any sign name could be
     const QString sign = UnscrambleText(QString::fromLatin1(head));
-    const QByteArray name = sign.toLatin1();
-    if (!findSunSign(std::string_view(name.constData(), static_cast<std::size_t>(name.size()))))
+    if (!findSunSign(EngineText(sign).view()))
         return std::nullopt;
     return sign;
 }

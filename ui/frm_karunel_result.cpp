@@ -1,6 +1,7 @@
 #include "frm_karunel_result.h"
 
 #include "clickable_label.h"
+#include "engine_text.h"
 #include "forms.h"
 #include "frm_main.h"
 #include "look.h"
@@ -52,11 +53,6 @@ constexpr std::array<CaptionRow, 12> kRows{{
     {"Negative Traits", 4740, 3840, 0, nullptr},
 }};
 constexpr int kValueLeft = 2040;
-
-QString text(std::string_view value)
-{
-    return QString::fromLatin1(value.data(), static_cast<qsizetype>(value.size()));
-}
 
 QPushButton *silverButton(QWidget *parent, const QString &name, const QString &caption, const QRect &rect)
 {
@@ -334,8 +330,7 @@ bool frmKarunelResult::eventFilter(QObject *watched, QEvent *event)
 
 void ShowSunSign()
 {
-    const QByteArray name = readingState().sign.toLatin1();
-    const auto index = findSunSign(std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
+    const auto index = findSunSign(EngineText(readingState().sign).view());
     if (!index)
         return;
     const SunSignRecord &sign = sunSignTable()[*index];
@@ -352,20 +347,18 @@ void ShowSunSign()
         sign.compatibility,
     };
     for (std::size_t n = 0; n < std::size(values); ++n)
-        window.setValue(n, text(values[n]));
-    window.setValue(9, text(sign.famousPeople));
-    window.txtTraits[0]->setPlainText(text(sign.positiveTraits));
-    window.txtTraits[1]->setPlainText(text(sign.negativeTraits));
-    window.picSunSign->setPixmap(scaledPicture(QStringLiteral(":/signs/") + text(sign.pictureKey),
+        window.setValue(n, fromEngine(values[n]));
+    window.setValue(9, fromEngine(sign.famousPeople));
+    window.txtTraits[0]->setPlainText(fromEngine(sign.positiveTraits));
+    window.txtTraits[1]->setPlainText(fromEngine(sign.negativeTraits));
+    window.picSunSign->setPixmap(scaledPicture(QStringLiteral(":/signs/") + fromEngine(sign.pictureKey),
         QSize(200, 200), window.picSunSign->devicePixelRatioF()));
-    window.picSunSign->setAccessibleName(QStringLiteral("Picture of ") + text(sign.name));
+    window.picSunSign->setAccessibleName(QStringLiteral("Picture of ") + fromEngine(sign.name));
 }
 
 void ComposeReport()
 {
-    const QByteArray name = readingState().sign.toLatin1();
-    const ReportDocument document =
-        ComposeReportDocument(std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
+    const ReportDocument document = ComposeReportDocument(EngineText(readingState().sign).view());
     renderReport(document, *forms::loadResult().RTB);
 }
 

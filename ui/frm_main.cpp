@@ -2,6 +2,7 @@
 
 #include "caption_frame.h"
 #include "clickable_label.h"
+#include "engine_text.h"
 #include "forms.h"
 #include "frm_karunel_result.h"
 #include "look.h"
@@ -45,7 +46,7 @@ QString joinLines(const AdviceList &list)
 {
     QStringList lines;
     for (const std::string_view line : list)
-        lines << QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+        lines << fromEngine(line);
     return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -277,9 +278,8 @@ void frmMain::cmdProceed_Click()
     ReadingState &state = readingState();
     state.day = static_cast<std::int16_t>(cboDate->currentText().toInt());
     state.monthName = cboMonth->currentText();
-    const QByteArray month = state.monthName.toLatin1();
-    if (const auto sign = DetermineSunSign(state.day, std::string_view(month.constData(), month.size())))
-        state.sign = QString::fromLatin1(sign->data(), static_cast<qsizetype>(sign->size()));
+    if (const auto sign = DetermineSunSign(state.day, EngineText(state.monthName).view()))
+        state.sign = fromEngine(*sign);
     ShowSunSign();
     ComposeReport();
     forms::loadResult().show();

@@ -1,5 +1,6 @@
 #include "print_view.h"
 
+#include "engine_text.h"
 #include "frm_karunel_result.h"
 #include "look.h"
 #include "report_view.h"
@@ -85,11 +86,8 @@ std::unique_ptr<QTextDocument> printableReading(const frmKarunelResult &window, 
     cursor.insertBlock(newPage);
     cursor.insertText(QStringLiteral("Karunel Results"), heading());
     cursor.insertBlock(QTextBlockFormat());
-    const QByteArray name = sign.toLatin1();
     // The pictures are drawn from their full-size sources: paper has many dots to the inch.
-    writeReport(
-        ComposeReportDocument(std::string_view(name.constData(), static_cast<std::size_t>(name.size()))),
-        cursor, ReportColours::Paper, 2.0);
+    writeReport(ComposeReportDocument(EngineText(sign).view()), cursor, ReportColours::Paper, 2.0);
     return document;
 }
 

@@ -1,6 +1,7 @@
 #include "report_view.h"
 
 #include "bead_catalogue.h"
+#include "engine_text.h"
 #include "look.h"
 
 #include <QImage>
@@ -56,7 +57,7 @@ void writeReport(const ReportDocument &document, QTextCursor &cursor, ReportColo
             format.setForeground(colourOf(run->colour, colours));
             format.setFontWeight(run->bold ? QFont::Bold : QFont::Normal);
             // A CR LF is one line break; a lone CR or LF would be one each.
-            QString chunk = QString::fromLatin1(run->text.data(), static_cast<qsizetype>(run->text.size()));
+            QString chunk = fromEngine(run->text);
             chunk.replace(QLatin1String("\r\n"), QLatin1String("\n"));
             cursor.insertText(chunk, format);
         } else {
@@ -68,8 +69,7 @@ void writeReport(const ReportDocument &document, QTextCursor &cursor, ReportColo
             picture.setWidth(100);
             picture.setHeight(100);
             const BeadRecord &bead = beadCatalogue()[static_cast<std::size_t>(number - 1) % kBeadCount];
-            const QString beadName =
-                QString::fromLatin1(bead.name.data(), static_cast<qsizetype>(bead.name.size()));
+            const QString beadName = fromEngine(bead.name);
             picture.setToolTip(beadName);
             picture.setProperty(QTextFormat::ImageAltText, beadName);
             cursor.insertImage(picture);

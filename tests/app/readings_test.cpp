@@ -1,6 +1,7 @@
 // The scrambler, the saved-reading format, the settings store and the update reminder.
 #include "../support/recording_platform.h"
 
+#include "engine_text.h"
 #include "saved_reading.h"
 #include "scrambler.h"
 #include "settings_store.h"
@@ -77,8 +78,7 @@ private slots:
     void everySignRoundTrips()
     {
         for (const SunSignRecord &sign : sunSignTable()) {
-            const QString name =
-                QString::fromLatin1(sign.name.data(), static_cast<qsizetype>(sign.name.size()));
+            const QString name = fromEngine(sign.name);
             const QString scrambled = ScrambleText(name);
             QCOMPARE(scrambled.size(), name.size());
             QVERIFY(scrambled != name);

@@ -5,6 +5,7 @@
 
 #include "bead_catalogue.h"
 #include "clickable_label.h"
+#include "engine_text.h"
 #include "forms.h"
 #include "frm_closing.h"
 #include "frm_karunel_result.h"
@@ -27,16 +28,11 @@ using namespace karunel;
 
 namespace {
 
-QString qs(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString adviceText(const AdviceList &list)
 {
     QStringList lines;
     for (const std::string_view line : list)
-        lines << qs(line);
+        lines << fromEngine(line);
     return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -46,7 +42,7 @@ QString expectedReportText(const std::string &sign)
     QString text;
     for (const ReportItem &item : ComposeReportDocument(sign)) {
         if (const auto *run = std::get_if<TextRun>(&item))
-            text += qs(run->text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            text += fromEngine(run->text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
         else
             text += QChar::ObjectReplacementCharacter;
     }
@@ -232,9 +228,9 @@ private slots:
         for (int n = 0; n < values.size(); ++n)
             QCOMPARE(result->lblResult[static_cast<std::size_t>(n)]->text(), values[n]);
         const SunSignRecord &aries = sunSignTable()[0];
-        QCOMPARE(result->lblResult[9]->text(), qs(aries.famousPeople));
-        QCOMPARE(result->txtTraits[0]->toPlainText(), qs(aries.positiveTraits));
-        QCOMPARE(result->txtTraits[1]->toPlainText(), qs(aries.negativeTraits));
+        QCOMPARE(result->lblResult[9]->text(), fromEngine(aries.famousPeople));
+        QCOMPARE(result->txtTraits[0]->toPlainText(), fromEngine(aries.positiveTraits));
+        QCOMPARE(result->txtTraits[1]->toPlainText(), fromEngine(aries.negativeTraits));
         QVERIFY(result->RTB->toPlainText().startsWith(QStringLiteral("Benefits of Rudraksh\n")));
         QVERIFY(result->RTB->isReadOnly());
         QCOMPARE(result->TS->currentIndex(), 0);
@@ -252,14 +248,14 @@ private slots:
     {
         QFETCH(int, index);
         const SunSignRecord &sign = sunSignTable()[static_cast<std::size_t>(index)];
-        readingState().sign = qs(sign.name);
+        readingState().sign = fromEngine(sign.name);
         ShowSunSign();
         ComposeReport();
         frmKarunelResult *result = forms::resultWindow();
         QVERIFY(result);
         const QImage shown = result->picSunSign->pixmap().toImage();
         QCOMPARE(shown.size(), QSize(200, 200));
-        QCOMPARE(shown, shownAt100(QStringLiteral(":/signs/") + qs(sign.pictureKey), shown));
+        QCOMPARE(shown, shownAt100(QStringLiteral(":/signs/") + fromEngine(sign.pictureKey), shown));
         QCOMPARE(result->RTB->toPlainText(), expectedReportText(std::string(sign.name)));
         QCOMPARE(picturesIn(result->RTB->document()), static_cast<int>(SelectBeads(sign.name).size()));
     }
