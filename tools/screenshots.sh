@@ -3,6 +3,9 @@
 #   tools/screenshots.sh build/Karunel docs [SCALE]
 # SCALE (default 1) is handed to Qt as QT_SCALE_FACTOR; files get a "-SCALEx" suffix then.
 set -eu
+for tool in Xvfb openbox xdotool import bc pdftoppm; do
+    command -v "$tool" >/dev/null || { echo "needs $tool (xvfb, openbox, xdotool, imagemagick, bc, poppler-utils)" >&2; exit 1; }
+done
 karunel=$(realpath "$1")
 out=$(realpath "$2")
 scale=${3:-1}
