@@ -1,5 +1,6 @@
 #include "desktop_platform.h"
 #include "look.h"
+#include "pictures.h"
 #include "single_instance.h"
 #include "start_up.h"
 

@@ -1,6 +1,6 @@
 #include "single_instance.h"
 
-#include "quit_all.h"
+#include "shutdown.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,13 +17,13 @@ SingleInstance::SingleInstance(const QString &lockPath) : m_lock(lockPath)
 SingleInstance::~SingleInstance()
 {
     if (m_releaseWhenProcessEnds)
-        setBeforeProcessEnds({});
+        shutdown().setLastStep({});
 }
 
 void SingleInstance::releaseWhenProcessEnds()
 {
     m_releaseWhenProcessEnds = true;
-    setBeforeProcessEnds([this] { release(); });
+    shutdown().setLastStep([this] { release(); });
 }
 
 bool SingleInstance::tryToRun()

@@ -4,14 +4,10 @@
 //   2. a whole reading, from the click to the result window drawn, against a QTextEdit given
 //      the same report as one HTML string plus a window of plain labels.
 // Prints the median of each and the ratio. Run: QT_QPA_PLATFORM=offscreen build/bench/windows_bench
-#include "caption_frame.h"
+#include "../tests/support/test_windows.h"
+
 #include "desktop_platform.h"
-#include "forms.h"
-#include "frm_karunel_result.h"
-#include "frm_main.h"
 #include "look.h"
-#include "quit_all.h"
-#include "reading_state.h"
 #include "report.h"
 
 #include <QApplication>
@@ -95,8 +91,8 @@ void plainCopyOfChildren(const QWidget *source, QWidget *parent)
             copy = plain;
         } else if (qobject_cast<QLineEdit *>(child)) {
             copy = new QLineEdit(parent);
-        } else if (qobject_cast<CaptionFrame *>(child)) {
-            copy = new QGroupBox(QStringLiteral("Personal Details"), parent);
+        } else if (auto *frame = qobject_cast<QGroupBox *>(child)) {
+            copy = new QGroupBox(frame->title(), parent);
         } else {
             copy = new QWidget(parent);
         }
@@ -148,9 +144,7 @@ int main(int argc, char *argv[])
     ComposeReport();
     forms::resultWindow()->grab();
     const int resultLabels = int(forms::resultWindow()->findChildren<QLabel *>().size());
-    while (!LoadedWindows::inLoadOrder().empty())
-        QuitAll();
-    settle();
+    discardAllWindows();
 
     const auto nothing = [] {};
     const double mainTime = median(
@@ -160,10 +154,7 @@ int main(int argc, char *argv[])
             main.show();
             main.grab();
         },
-        [] {
-            while (!LoadedWindows::inLoadOrder().empty())
-                QuitAll();
-        });
+        [] { discardAllWindows(); });
     // The same widgets with the same texts and entries, without the program's look and logic.
     std::unique_ptr<frmMain> model(new frmMain);
     QMainWindow *bare = nullptr;
@@ -190,20 +181,17 @@ int main(int argc, char *argv[])
         [] {
             frmMain &main = forms::loadMain();
             main.show();
-            main.txtName->setText(QStringLiteral("Asha"));
-            main.cboDate->setCurrentIndex(22);
-            main.cboMonth->setCurrentIndex(6);
-            main.cboYear->setCurrentIndex(84);
+            control<QLineEdit>(&main, "txtName").setText(QStringLiteral("Asha"));
+            control<QComboBox>(&main, "cboDate").setCurrentIndex(22);
+            control<QComboBox>(&main, "cboMonth").setCurrentIndex(6);
+            control<QComboBox>(&main, "cboYear").setCurrentIndex(84);
             settle();
         },
         [] {
-            forms::mainWindow()->cmdProceed->click();
+            control<QPushButton>(forms::mainWindow(), "cmdProceed").click();
             forms::resultWindow()->grab();
         },
-        [] {
-            while (!LoadedWindows::inLoadOrder().empty())
-                QuitAll();
-        });
+        [] { discardAllWindows(); });
     const QString html = reportHtml(ComposeReportDocument("Leo"));
     QWidget *plain = nullptr;
     const double plainTime = median(

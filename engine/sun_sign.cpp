@@ -396,7 +396,7 @@ struct MonthRule {
 
 // A new sign starts on the 20th of January, the 19th of February and the 21st of every
 // month from March to December.
-constexpr std::array<MonthRule, 12> kMonthRules{{
+constexpr std::array<MonthRule, kMonthCount> kMonthRules{{
     {"January", 20, "Capricorn", "Aquarius"},
     {"February", 19, "Aquarius", "Pisces"},
     {"March", 21, "Pisces", "Aries"},
@@ -411,7 +411,19 @@ constexpr std::array<MonthRule, 12> kMonthRules{{
     {"December", 21, "Sagittarius", "Capricorn"},
 }};
 
+constexpr std::array<std::string_view, kMonthCount> kMonthNames = [] {
+    std::array<std::string_view, kMonthCount> names{};
+    std::transform(
+        kMonthRules.begin(), kMonthRules.end(), names.begin(), [](const MonthRule &r) { return r.month; });
+    return names;
+}();
+
 } // namespace
+
+const std::array<std::string_view, kMonthCount> &monthNames()
+{
+    return kMonthNames;
+}
 
 const std::array<SunSignRecord, kSunSignCount> &sunSignTable()
 {

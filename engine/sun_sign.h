@@ -31,6 +31,11 @@ inline constexpr std::size_t kSunSignCount = 12;
 // The twelve signs in table order: index 0 = Aries ... 11 = Pisces.
 const std::array<SunSignRecord, kSunSignCount> &sunSignTable();
 
+inline constexpr std::size_t kMonthCount = 12;
+
+// The English month names, "January" ... "December": month number n is element n - 1.
+const std::array<std::string_view, kMonthCount> &monthNames();
+
 // The sign of a birthday. monthName must be one of "January" ... "December", exactly
 // (letter case included); any other text gives no sign, and the caller keeps the sign it
 // had. The day is compared with the month's threshold only, never with the month's length.

@@ -4,7 +4,7 @@
 #include "frm_closing.h"
 #include "frm_karunel_result.h"
 #include "frm_main.h"
-#include "quit_all.h"
+#include "shutdown.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -42,9 +42,17 @@ Window &load(QPointer<Window> &slot)
         auto *window = new Window;
         slot = window;
         centreOnScreen(window);
-        LoadedWindows::add(window, [window] { window->close(); });
+        shutdown().windowLoaded(window, [window] { window->close(); });
     }
     return *slot;
+}
+
+// The window is gone as soon as its close handling has run; the object follows later.
+template <typename Window>
+void unload(QPointer<Window> &slot)
+{
+    shutdown().windowUnloaded(slot.data());
+    slot = nullptr;
 }
 
 } // namespace
@@ -79,12 +87,7 @@ frmClosing &loadClosing()
     return closing;
 }
 
-void mainOrResultClosed()
-{
-    loadClosing().showOnTop();
-}
-
-void hideClosing()
+void hideClosingScreen()
 {
     loadClosing().hide();
 }
@@ -96,15 +99,23 @@ void showAbout()
     about.exec();
 }
 
-void unloaded(QWidget *window)
+void mainClosed(bool forReading)
 {
-    LoadedWindows::remove(window);
-    if (window == loaded().main)
-        loaded().main = nullptr;
-    else if (window == loaded().result)
-        loaded().result = nullptr;
-    else if (window == loaded().closing)
-        loaded().closing = nullptr;
+    if (!forReading)
+        loadClosing().showOnTop();
+    unload(loaded().main);
+}
+
+void resultClosed()
+{
+    loadClosing().showOnTop();
+    unload(loaded().result);
+}
+
+void closingScreenClosed()
+{
+    unload(loaded().closing);
+    QuitAll();
 }
 
 } // namespace karunel::forms

@@ -1,15 +1,14 @@
 #pragma once
 
-class QWidget;
-
 namespace karunel {
 
 class frmMain;
 class frmKarunelResult;
 class frmClosing;
 
-// Every window exists at most once and is created when first used; creating a window runs
-// its load step and adds it to the program's loaded windows.
+// The program's windows and the traffic between them. Every window exists at most once and
+// is created when first used; creating a window runs its load step and adds it to the
+// program's loaded windows, which QuitAll unloads.
 namespace forms {
 
 frmMain *mainWindow(); // the loaded main window, or nullptr
@@ -19,16 +18,18 @@ frmKarunelResult &loadResult();
 frmClosing *closingScreen();
 // Loading the closing screen also shows it.
 frmClosing &loadClosing();
-
-// The main or the result window was closed: the closing screen comes up.
-void mainOrResultClosed();
-// For flows that close a window only to show the other one.
-void hideClosing();
+// For flows that close a window only to show the other one: the closing screen that the
+// close brought up goes again at once.
+void hideClosingScreen();
 // Shows the about window modally; the caller waits until it is closed.
 void showAbout();
 
-// A window's close handling has finished: it is no longer loaded.
-void unloaded(QWidget *window);
+// Each window's close handling ends with its own of these. Closing the main window (other
+// than for a reading) or the result window brings up the closing screen; closing the
+// closing screen ends the program.
+void mainClosed(bool forReading);
+void resultClosed();
+void closingScreenClosed();
 
 } // namespace forms
 } // namespace karunel

@@ -1,30 +1,16 @@
 #include "frm_about.h"
 
 #include "clickable_label.h"
+#include "labels.h"
 #include "look.h"
+#include "pictures.h"
+#include "twips.h"
 #include "web_links.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace karunel {
-
-ClickableLabel *linkLabel(
-    QWidget *parent, const QString &name, const QString &caption, const QFont &font, QPoint topLeft)
-{
-    auto *link = new ClickableLabel(parent);
-    link->setObjectName(name);
-    link->setText(caption);
-    QFont underlined = font;
-    underlined.setUnderline(true);
-    link->setFont(underlined);
-    QPalette palette = link->palette();
-    palette.setColor(QPalette::WindowText, colours::yellow);
-    link->setPalette(palette);
-    link->move(topLeft);
-    fitToText(link);
-    return link;
-}
 
 frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
 {
@@ -36,7 +22,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     setModal(true);
     setFixedSize(twips(5610), twips(3600));
     setFont(verdana(8.25));
-    paint(this, colours::darkTeal, colours::black);
+    setColours(this, colours::darkTeal, colours::black);
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
@@ -47,9 +33,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     Label2 = new QLabel(QStringLiteral("Karunel v1.0"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(verdana(12, true));
-    QPalette titlePalette = Label2->palette();
-    titlePalette.setColor(QPalette::WindowText, colours::teal);
-    Label2->setPalette(titlePalette);
+    setTextColour(Label2, colours::teal);
     Label2->move(twips(750), twips(120));
     fitToText(Label2);
 
@@ -75,9 +59,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setFont(verdana(8.25, true));
-    QPalette whitePalette = Label3->palette();
-    whitePalette.setColor(QPalette::WindowText, colours::white);
-    Label3->setPalette(whitePalette);
+    setTextColour(Label3, colours::white);
     Label3->setText(QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
                                    "money online. Get this software fully branded for your website."));
 
@@ -90,14 +72,14 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     Line2 = new QWidget(this);
     Line2->setObjectName(QStringLiteral("Line2"));
     Line2->setGeometry(twips(-60), twips(3150) - 1, twips(7200) - twips(-60), 2);
-    paint(Line2, colours::rule, colours::rule);
+    setColours(Line2, colours::rule, colours::rule);
     Line2->setAccessibleName(QStringLiteral("Rule"));
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twipsRect(4275, 3240, 1260, 345));
     cmdOK->setFont(verdana(8.25, true));
-    paint(cmdOK, colours::black, colours::silver);
+    setColours(cmdOK, colours::black, colours::silver);
     // The default and the cancel button: Enter and Esc press it.
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

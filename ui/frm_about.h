@@ -15,6 +15,7 @@ class frmAbout : public QDialog {
 public:
     explicit frmAbout(QWidget *parent = nullptr);
 
+private:
     QLabel *picIcon = nullptr;
     QLabel *Label2 = nullptr;
     QLabel *Label1 = nullptr;
@@ -24,9 +25,5 @@ public:
     QWidget *Line2 = nullptr;
     QPushButton *cmdOK = nullptr;
 };
-
-// A label drawn as a web link: yellow, underlined, a hand-shaped pointer, sized to its text.
-ClickableLabel *linkLabel(
-    QWidget *parent, const QString &name, const QString &caption, const QFont &font, QPoint topLeft);
 
 } // namespace karunel

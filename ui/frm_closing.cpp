@@ -2,12 +2,14 @@
 
 #include "clickable_label.h"
 #include "forms.h"
-#include "frm_about.h"
+#include "labels.h"
 #include "look.h"
+#include "pictures.h"
 #include "platform.h"
 #include "program_window.h"
-#include "quit_all.h"
 #include "referral.h"
+#include "shutdown.h"
+#include "twips.h"
 #include "web_links.h"
 
 #include <QCloseEvent>
@@ -27,7 +29,7 @@ QGroupBox *navyFrame(QWidget *parent, const QString &name, const QString &captio
     frame->setObjectName(name);
     frame->setGeometry(rect);
     frame->setFont(verdana(9.75, true));
-    paint(frame, colours::white, colours::navy);
+    setColours(frame, colours::white, colours::navy);
     return frame;
 }
 
@@ -36,7 +38,7 @@ QLineEdit *formBox(QWidget *parent, const QString &name, const QString &placehol
     auto *box = new QLineEdit(placeholder, parent);
     box->setObjectName(name);
     box->setGeometry(rect);
-    paint(box, colours::black, colours::white);
+    setColours(box, colours::black, colours::white);
     box->setAutoFillBackground(false);
     return box;
 }
@@ -72,7 +74,7 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(twips(11115), twips(4725));
     setFont(msSansSerif(8));
-    paint(this, colours::black, colours::white);
+    setColours(this, colours::black, colours::white);
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -106,7 +108,7 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
     QPalette checkPalette = Check1->palette();
     checkPalette.setColor(QPalette::ButtonText, colours::blue);
     Check1->setPalette(checkPalette);
-    connect(Check1, &QPushButton::clicked, this, &frmClosing::Check1_Click);
+    connect(Check1, &QPushButton::clicked, this, &frmClosing::untickAndVisitHomePage);
     Check1->setAccessibleDescription(QStringLiteral("Opens the forum in your browser"));
 
     cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
@@ -132,8 +134,8 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
     cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
     cmdSubmit->setGeometry(twipsRect(1920, 1080, 3375, 285));
     cmdSubmit->setFont(verdana(8.25, true));
-    paint(cmdSubmit, colours::black, colours::silver);
-    connect(cmdSubmit, &QPushButton::clicked, this, &frmClosing::cmdSubmit_Click);
+    setColours(cmdSubmit, colours::black, colours::silver);
+    connect(cmdSubmit, &QPushButton::clicked, this, &frmClosing::referFriend);
 
     // Below the frame's lower edge, so never seen; only the Tab key reaches it.
     txtMessage = new QPlainTextEdit(QStringLiteral("Your Message\r\n"), Frame2);
@@ -184,16 +186,15 @@ void frmClosing::showOnTop()
     show();
 }
 
-void frmClosing::Check1_Click()
+void frmClosing::untickAndVisitHomePage()
 {
-    // A click ticks the box; the box unticks itself at once and the home page opens.
     if (!Check1->isChecked())
         return;
     Check1->setChecked(false);
     OpenHomePage();
 }
 
-void frmClosing::cmdSubmit_Click()
+void frmClosing::referFriend()
 {
     SubmitReferralForm(
         {txtName->text(), txtEmail->text(), textOf(txtMessage), txtFriendName->text(), txtFriendEmail->text()});
@@ -202,8 +203,7 @@ void frmClosing::cmdSubmit_Click()
 void frmClosing::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    forms::unloaded(this);
-    QuitAll();
+    forms::closingScreenClosed();
 }
 
 QString frmClosing::placeholderOf(const QObject *box) const

@@ -24,11 +24,23 @@ public:
     // Shows the screen above every other window without moving it or taking the focus.
     void showOnTop();
 
-    void Check1_Click();
-    void cmdSubmit_Click();
-
     // The four support appeals; one is drawn when the screen loads.
     static const std::array<QString, 4> &appeals();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    // A click ticks the box; the box unticks itself at once and the home page opens.
+    void untickAndVisitHomePage();
+    // "Refer A Friend &Now": the form as it stands goes to the refer-a-friend submission.
+    void referFriend();
+
+private:
+    QString placeholderOf(const QObject *box) const;
+    QString textOf(const QObject *box) const;
+    void setTextOf(QObject *box, const QString &text);
 
     QLabel *Picture1 = nullptr;
     QLabel *Label1 = nullptr;
@@ -45,15 +57,6 @@ public:
     QGroupBox *Frame6 = nullptr;
     QLabel *Label3 = nullptr;
     ClickableLabel *lblGoToHome = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    QString placeholderOf(const QObject *box) const;
-    QString textOf(const QObject *box) const;
-    void setTextOf(QObject *box, const QString &text);
 };
 
 } // namespace karunel

@@ -4,14 +4,16 @@
 #include "engine_text.h"
 #include "forms.h"
 #include "frm_main.h"
+#include "labels.h"
 #include "look.h"
+#include "pictures.h"
 #include "platform.h"
 #include "print_view.h"
 #include "program_window.h"
 #include "reading_state.h"
 #include "report_view.h"
 #include "saved_reading.h"
-#include "sun_sign.h"
+#include "twips.h"
 #include "web_links.h"
 
 #include <QCloseEvent>
@@ -19,40 +21,44 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTabWidget>
-#include <QTextDocument>
 #include <QTextEdit>
 
 namespace karunel {
 namespace {
 
-struct CaptionRow {
-    const char *caption;
-    int captionLeft;
-    int captionTop;
+// Where caption n and value n sit on the first tab; the value is to the right of its caption.
+struct CaptionPlace {
+    int left;
+    int top;
     int valueTop;
-    const char *initialValue;
 };
 
-// Caption n sits at the left of its line, value n to its right on the same line.
-constexpr std::array<CaptionRow, 12> kRows{{
-    {"Sign", 120, 150, 150, "Sagittarius"},
-    {"Element", 120, 506, 506, "Earth"},
-    {"Ruling Planet", 120, 855, 862, "Neptune and Jupiter"},
-    {"Lucky Number", 120, 1218, 1218, "5, 7"},
-    {"Lucky Color", 120, 1574, 1574, "Burgundy and Black"},
-    {"Lucky Day", 120, 1930, 1930, "Wednesday"},
-    {"Birth Stone", 120, 2286, 2286, "Aquamarine"},
-    {"Quality", 120, 2642, 2642, "Cardinal"},
-    {"Compatibility", 120, 2998, 2998, "Aries, Sagittarius"},
-    {"Famous Person", 120, 3360, 3360,
-        "Ludwig van Beethoven, Steven Spielberg, Taylor Swift, Jimi Hendrix, Brad Pitt, "
-        "Kirk Douglas, Tina Turner"},
-    {"Positive Traits", 120, 3840, 0, nullptr},
-    {"Negative Traits", 4740, 3840, 0, nullptr},
+constexpr std::array<CaptionPlace, 12> kCaptionPlaces{{
+    {120, 150, 150}, {120, 506, 506}, {120, 855, 862}, {120, 1218, 1218}, {120, 1574, 1574}, {120, 1930, 1930},
+    {120, 2286, 2286}, {120, 2642, 2642}, {120, 2998, 2998}, {120, 3360, 3360},
+    {120, 3840, 0}, // positive traits
+    {4740, 3840, 0}, // negative traits
 }};
 constexpr int kValueLeft = 2040;
+
+// What a new window shows until a sign from the table fills it.
+constexpr SunSignRecord kSample{
+    .name = "Sagittarius",
+    .element = "Earth",
+    .rulingPlanet = "Neptune and Jupiter",
+    .luckyNumber = "5, 7",
+    .luckyColor = "Burgundy and Black",
+    .luckyDay = "Wednesday",
+    .birthStone = "Aquamarine",
+    .quality = "Cardinal",
+    .compatibility = "Aries, Sagittarius",
+    .famousPeople = "Ludwig van Beethoven, Steven Spielberg, Taylor Swift, Jimi Hendrix, Brad Pitt, "
+                    "Kirk Douglas, Tina Turner",
+    .positiveTraits = "",
+    .negativeTraits = "",
+    .pictureKey = "placeholder.jpg",
+};
 
 QPushButton *silverButton(QWidget *parent, const QString &name, const QString &caption, const QRect &rect)
 {
@@ -69,7 +75,7 @@ QWidget *tabFrame(QWidget *parent, const QString &name)
     auto *frame = new QWidget(parent);
     frame->setObjectName(name);
     frame->setGeometry(twipsRect(127, 650, 9300, 5100));
-    paint(frame, colours::cyan, colours::black);
+    setColours(frame, colours::cyan, colours::black);
     return frame;
 }
 
@@ -82,39 +88,36 @@ frmKarunelResult::frmKarunelResult(QWidget *parent) : QMainWindow(parent)
     buildMenus();
     // A new result window always opens on its first tab.
     TS->setCurrentIndex(0);
-    TS_Click();
+    raiseSelectedTabFrame();
 }
 
 void frmKarunelResult::buildControls()
 {
     QWidget *client = addClientArea(this, 9555, 6885, colours::cyan);
 
-    auto *banner = new ClickableLabel(client);
-    banner->setObjectName(QStringLiteral("Label61"));
-    banner->setText(QStringLiteral("Join the busiest astrology discussion board on the web at %1")
-                        .arg(WebEndpoints::mainSiteHost()));
-    banner->setFont(verdana(8.25, true, true));
-    banner->setAlignment(Qt::AlignCenter);
+    Label61 = new ClickableLabel(client);
+    Label61->setObjectName(QStringLiteral("Label61"));
+    Label61->setText(QStringLiteral("Join the busiest astrology discussion board on the web at %1")
+                         .arg(WebEndpoints::mainSiteHost()));
+    Label61->setFont(verdana(8.25, true, true));
+    Label61->setAlignment(Qt::AlignCenter);
     QRect bannerRect = twipsRect(30, 0, 9495, 195);
-    bannerRect.setHeight(std::max(bannerRect.height(), banner->sizeHint().height()));
-    banner->setGeometry(bannerRect);
-    QPalette bannerPalette = banner->palette();
-    bannerPalette.setColor(QPalette::WindowText, colours::teal);
-    banner->setPalette(bannerPalette);
-    connect(banner, &ClickableLabel::clicked, this, [] { OpenHomePage(); });
-    banner->setAccessibleDescription(QStringLiteral("Opens the discussion board in your browser"));
-    Label61 = banner;
+    bannerRect.setHeight(std::max(bannerRect.height(), Label61->sizeHint().height()));
+    Label61->setGeometry(bannerRect);
+    setTextColour(Label61, colours::teal);
+    connect(static_cast<ClickableLabel *>(Label61), &ClickableLabel::clicked, this, [] { OpenHomePage(); });
+    Label61->setAccessibleDescription(QStringLiteral("Opens the discussion board in your browser"));
 
     TS = new QTabWidget(client);
     TS->setObjectName(QStringLiteral("TS"));
     TS->setAccessibleName(QStringLiteral("Reading"));
     TS->setGeometry(twipsRect(30, 300, 9495, 5595));
     TS->setFont(verdana(8.25, true));
-    paint(TS, colours::cyan, colours::black); // dark tabs with cyan captions
+    setColours(TS, colours::cyan, colours::black); // dark tabs with cyan captions
     TS->setAutoFillBackground(false);
     TS->addTab(new QWidget, QStringLiteral("Sun Sign Details"));
     TS->addTab(new QWidget, QStringLiteral("Karunel Results"));
-    connect(TS, &QTabWidget::currentChanged, this, &frmKarunelResult::TS_Click);
+    connect(TS, &QTabWidget::currentChanged, this, &frmKarunelResult::raiseSelectedTabFrame);
 
     // The two tab frames lie over the tab strip's page area; the selected one is in front.
     fraSunSign = tabFrame(client, QStringLiteral("fraSunSign"));
@@ -127,9 +130,9 @@ void frmKarunelResult::buildControls()
     auto *brandFrame = new QGroupBox(client);
     brandFrame->setObjectName(QStringLiteral("fraFullBrand"));
     brandFrame->setGeometry(twipsRect(27, 6000, 7065, 855));
-    paint(brandFrame, colours::teal, colours::black);
+    setColours(brandFrame, colours::teal, colours::black);
+    brandFrame->setAccessibleName(QStringLiteral("Offers"));
     fraFullBrand = brandFrame;
-    fraFullBrand->setAccessibleName(QStringLiteral("Offers"));
     lblFullBrand = new ClickableLabel(fraFullBrand);
     lblFullBrand->setObjectName(QStringLiteral("lblFullBrand"));
     lblFullBrand->setText(QStringLiteral("Home Business Opportunity. Start your own Internet business "
@@ -139,7 +142,7 @@ void frmKarunelResult::buildControls()
     lblFullBrand->setFont(verdana(8.25, true, true));
     lblFullBrand->setAlignment(Qt::AlignCenter);
     lblFullBrand->setWordWrap(true);
-    paint(lblFullBrand, colours::teal, colours::black);
+    setColours(lblFullBrand, colours::teal, colours::black);
     connect(lblFullBrand, &ClickableLabel::clicked, this, [] { OpenFullBrandPage(); });
     lblFullBrand->setAccessibleDescription(QStringLiteral("Opens the offer in your browser"));
 
@@ -147,31 +150,32 @@ void frmKarunelResult::buildControls()
         client, QStringLiteral("cmdBack"), QStringLiteral("&Back"), twipsRect(7200, 6227, 1100, 400));
     cmdSave = silverButton(
         client, QStringLiteral("cmdSave"), QStringLiteral("&Save"), twipsRect(8400, 6227, 1100, 400));
-    connect(cmdBack, &QPushButton::clicked, this, &frmKarunelResult::cmdBack_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmKarunelResult::cmdSave_Click);
+    connect(cmdBack, &QPushButton::clicked, this, &frmKarunelResult::back);
+    connect(cmdSave, &QPushButton::clicked, this, &frmKarunelResult::save);
 }
 
 void frmKarunelResult::buildSignTab()
 {
-    for (std::size_t n = 0; n < kRows.size(); ++n) {
-        const CaptionRow &row = kRows[n];
-        auto *caption = new QLabel(QString::fromLatin1(row.caption), fraSunSign);
+    for (std::size_t n = 0; n < kCaptionPlaces.size(); ++n) {
+        const CaptionPlace &place = kCaptionPlaces[n];
+        const char *text =
+            n < kSignFields.size() ? kSignFields[n].caption : kTraitCaptions[n - kSignFields.size()];
+        auto *caption = new QLabel(QString::fromLatin1(text), fraSunSign);
         caption->setObjectName(QStringLiteral("lblCaption%1").arg(n));
         caption->setFont(verdana(8.25, true));
-        caption->move(twips(row.captionLeft), twips(row.captionTop));
+        caption->move(twips(place.left), twips(place.top));
         fitToText(caption);
         lblCaption[n] = caption;
-        if (!row.initialValue)
+        if (n >= lblResult.size())
             continue;
         auto *value = new QLabel(fraSunSign);
         value->setObjectName(QStringLiteral("lblResult%1").arg(n));
         value->setFont(verdana(8.25));
-        value->move(twips(kValueLeft), twips(row.valueTop));
+        value->move(twips(kValueLeft), twips(place.valueTop));
         lblResult[n] = value;
-        setValue(n, QString::fromLatin1(row.initialValue));
     }
     // The famous people wrap over two lines of a fixed box.
-    QLabel *people = lblResult[9];
+    QLabel *people = lblResult[static_cast<std::size_t>(SignField::FamousPerson)];
     people->setWordWrap(true);
     people->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     people->setGeometry(twipsRect(kValueLeft, 3360, 7100, 405));
@@ -184,9 +188,9 @@ void frmKarunelResult::buildSignTab()
         box->setAcceptRichText(false);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setFont(verdana(8.25));
-        paint(box, colours::cyan, colours::black);
-        paintScrollBars(box);
-        box->setAccessibleName(lblCaption[10 + i]->text());
+        setColours(box, colours::cyan, colours::black);
+        silverScrollBars(box);
+        box->setAccessibleName(lblCaption[kSignFields.size() + i]->text());
         watchForClipboardRule(box);
         txtTraits[i] = box;
     }
@@ -196,8 +200,11 @@ void frmKarunelResult::buildSignTab()
     picSunSign->setGeometry(twipsRect(6140, 220, 3000, 3000));
     picSunSign->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picSunSign->setAccessibleName(QStringLiteral("Picture of the sign"));
-    picSunSign->setPixmap(scaledPicture(
-        QStringLiteral(":/signs/placeholder.jpg"), QSize(200, 200), picSunSign->devicePixelRatioF()));
+    picSunSign->setPixmap(signPicture(kSample.pictureKey, picSunSign->devicePixelRatioF()));
+
+    m_shown = &kSample;
+    for (const SignFieldRow &row : kSignFields)
+        setValue(row.field, fromEngine(kSample.*row.value));
 }
 
 void frmKarunelResult::buildReportTab()
@@ -208,8 +215,8 @@ void frmKarunelResult::buildReportTab()
     RTB->setReadOnly(true);
     RTB->setFont(verdana(8.25));
     // Black, so the report's white, yellow, cyan and green text can be read.
-    paint(RTB, colours::white, colours::black);
-    paintScrollBars(RTB);
+    setColours(RTB, colours::white, colours::black);
+    silverScrollBars(RTB);
     RTB->setAccessibleName(QStringLiteral("Karunel Results"));
     RTB->setAccessibleDescription(
         QStringLiteral("General advice on Rudraksha beads, then the beads recommended for the sign"));
@@ -218,37 +225,47 @@ void frmKarunelResult::buildReportTab()
 
 void frmKarunelResult::buildMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuBack = mnuFile->addAction(QStringLiteral("&Back"), this, &frmKarunelResult::cmdBack_Click);
-    mnuBack->setObjectName(QStringLiteral("mnuBack"));
-    mnuPrint = mnuFile->addAction(QStringLiteral("&Print Reading..."), this, &frmKarunelResult::mnuPrint_Click);
-    mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
-    mnuExportPdf =
-        mnuFile->addAction(QStringLiteral("Export as P&DF..."), this, &frmKarunelResult::mnuExportPdf_Click);
-    mnuExportPdf->setObjectName(QStringLiteral("mnuExportPdf"));
-    mnuFile->addSeparator();
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
-
-    const HelpMenu help = addHelpMenu(this);
-    mnuHelp = help.menu;
-    mnuOnline = help.online;
-    mnuVisit = help.visit;
-    mnuUpdate = help.update;
-    mnuAbout = help.about;
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    file->addAction(QStringLiteral("&Back"), this, &frmKarunelResult::back)
+        ->setObjectName(QStringLiteral("mnuBack"));
+    file->addAction(QStringLiteral("&Print Reading..."), this, &frmKarunelResult::printReading)
+        ->setObjectName(QStringLiteral("mnuPrint"));
+    file->addAction(QStringLiteral("Export as P&DF..."), this, &frmKarunelResult::exportPdf)
+        ->setObjectName(QStringLiteral("mnuExportPdf"));
+    file->addSeparator();
+    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close)->setObjectName(QStringLiteral("mnuExit"));
+    addHelpMenu(this);
 }
 
-void frmKarunelResult::setValue(std::size_t n, const QString &value)
+void frmKarunelResult::setValue(SignField field, const QString &value)
 {
+    const auto n = static_cast<std::size_t>(field);
     QLabel *label = lblResult[n];
     label->setText(value);
     if (!label->wordWrap())
         fitToText(label);
+    // A screen reader hears the caption with the value: "Element: Earth".
     label->setAccessibleName(lblCaption[n]->text() + QStringLiteral(": ") + value);
 }
 
-void frmKarunelResult::TS_Click()
+void frmKarunelResult::showSign(const SunSignRecord &sign)
+{
+    m_shown = &sign;
+    for (const SignFieldRow &row : kSignFields)
+        setValue(row.field, fromEngine(sign.*row.value));
+    txtTraits[0]->setPlainText(fromEngine(sign.positiveTraits));
+    txtTraits[1]->setPlainText(fromEngine(sign.negativeTraits));
+    picSunSign->setPixmap(signPicture(sign.pictureKey, picSunSign->devicePixelRatioF()));
+    picSunSign->setAccessibleName(QStringLiteral("Picture of ") + fromEngine(sign.name));
+}
+
+void frmKarunelResult::showReport(const ReportDocument &report)
+{
+    renderReport(report, *RTB);
+}
+
+void frmKarunelResult::raiseSelectedTabFrame()
 {
     // Only the stacking changes: nothing is hidden or shown.
     if (TS->currentIndex() == 0)
@@ -257,14 +274,14 @@ void frmKarunelResult::TS_Click()
         fraAstroDesign->raise();
 }
 
-void frmKarunelResult::cmdBack_Click()
+void frmKarunelResult::back()
 {
     forms::loadMain().show();
     close();
-    forms::hideClosing();
+    forms::hideClosingScreen();
 }
 
-void frmKarunelResult::cmdSave_Click()
+void frmKarunelResult::save()
 {
     const QString path = platform().saveFileName(
         {QStringLiteral("Karunel"), QStringLiteral("Karunel (*.bsr)"), QStringLiteral("bsr")});
@@ -276,19 +293,19 @@ void frmKarunelResult::cmdSave_Click()
             QStringLiteral("The reading could not be saved to %1.\r\n%2").arg(path, why), MessageIcon::Stop);
 }
 
-void frmKarunelResult::mnuPrint_Click()
+void frmKarunelResult::printReading()
 {
-    platform().printDocument(*printableReading(*this, readingState().sign));
+    platform().printDocument(*printableReading(*m_shown, readingState().sign));
 }
 
-void frmKarunelResult::mnuExportPdf_Click()
+void frmKarunelResult::exportPdf()
 {
     const QString path = platform().saveFileName(
         {QStringLiteral("Export as PDF"), QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf")});
     if (path.isEmpty())
         return;
     QString why;
-    if (!writePdf(*printableReading(*this, readingState().sign), path, &why))
+    if (!writePdf(*printableReading(*m_shown, readingState().sign), path, &why))
         platform().showMessage(
             QStringLiteral("The reading could not be exported to %1.\r\n%2").arg(path, why), MessageIcon::Stop);
 }
@@ -296,8 +313,7 @@ void frmKarunelResult::mnuExportPdf_Click()
 void frmKarunelResult::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    forms::mainOrResultClosed();
-    forms::unloaded(this);
+    forms::resultClosed();
 }
 
 void frmKarunelResult::watchForClipboardRule(QTextEdit *box)
@@ -333,33 +349,12 @@ void ShowSunSign()
     const auto index = findSunSign(EngineText(readingState().sign).view());
     if (!index)
         return;
-    const SunSignRecord &sign = sunSignTable()[*index];
-    frmKarunelResult &window = forms::loadResult();
-    const std::string_view values[] = {
-        sign.name,
-        sign.element,
-        sign.rulingPlanet,
-        sign.luckyNumber,
-        sign.luckyColor,
-        sign.luckyDay,
-        sign.birthStone,
-        sign.quality,
-        sign.compatibility,
-    };
-    for (std::size_t n = 0; n < std::size(values); ++n)
-        window.setValue(n, fromEngine(values[n]));
-    window.setValue(9, fromEngine(sign.famousPeople));
-    window.txtTraits[0]->setPlainText(fromEngine(sign.positiveTraits));
-    window.txtTraits[1]->setPlainText(fromEngine(sign.negativeTraits));
-    window.picSunSign->setPixmap(scaledPicture(QStringLiteral(":/signs/") + fromEngine(sign.pictureKey),
-        QSize(200, 200), window.picSunSign->devicePixelRatioF()));
-    window.picSunSign->setAccessibleName(QStringLiteral("Picture of ") + fromEngine(sign.name));
+    forms::loadResult().showSign(sunSignTable()[*index]);
 }
 
 void ComposeReport()
 {
-    const ReportDocument document = ComposeReportDocument(EngineText(readingState().sign).view());
-    renderReport(document, *forms::loadResult().RTB);
+    forms::loadResult().showReport(ComposeReportDocument(EngineText(readingState().sign).view()));
 }
 
 } // namespace karunel

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "report.h"
+#include "sign_fields.h"
+
 #include <QMainWindow>
 
 #include <array>
 
 class QLabel;
-class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTextEdit;
@@ -20,16 +22,35 @@ class frmKarunelResult : public QMainWindow {
 public:
     explicit frmKarunelResult(QWidget *parent = nullptr);
 
-    // Back: a freshly loaded main window, then this window unloads.
-    void cmdBack_Click();
-    void cmdSave_Click();
-    // Print and PDF of the reading shown.
-    void mnuPrint_Click();
-    void mnuExportPdf_Click();
+    // Fills the first tab: the sign's details, its traits and its picture.
+    void showSign(const SunSignRecord &sign);
+    // Writes the report into the second tab and locks it against editing.
+    void showReport(const ReportDocument &report);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    // A freshly loaded main window, then this window unloads.
+    void back();
+    void save();
+    void printReading();
+    void exportPdf();
     // Brings the frame of the selected tab to the front.
-    void TS_Click();
-    // Shows a value beside caption n; a screen reader hears the caption with it.
-    void setValue(std::size_t n, const QString &value);
+    void raiseSelectedTabFrame();
+
+private:
+    void buildControls();
+    void buildSignTab();
+    void buildReportTab();
+    void buildMenus();
+    void setValue(SignField field, const QString &value);
+    // Every change of the report or a trait box, and every mouse event over them.
+    void watchForClipboardRule(QTextEdit *box);
+
+    // The sign the first tab shows: a sample until a sign from the table is shown.
+    const SunSignRecord *m_shown = nullptr;
 
     QLabel *Label61 = nullptr;
     QTabWidget *TS = nullptr;
@@ -44,29 +65,6 @@ public:
     std::array<QTextEdit *, 2> txtTraits{};
     QLabel *picSunSign = nullptr;
     QTextEdit *RTB = nullptr;
-
-    QMenu *mnuFile = nullptr;
-    QAction *mnuBack = nullptr;
-    QAction *mnuPrint = nullptr;
-    QAction *mnuExportPdf = nullptr;
-    QAction *mnuExit = nullptr;
-    QMenu *mnuHelp = nullptr;
-    QAction *mnuOnline = nullptr;
-    QAction *mnuVisit = nullptr;
-    QAction *mnuUpdate = nullptr;
-    QAction *mnuAbout = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void buildControls();
-    void buildSignTab();
-    void buildReportTab();
-    void buildMenus();
-    // Every change of the report or a trait box, and every mouse event over them.
-    void watchForClipboardRule(QTextEdit *box);
 };
 
 // Looks the reading's sign up in the sign table and shows it on the first tab, creating

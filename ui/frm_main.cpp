@@ -1,10 +1,10 @@
 #include "frm_main.h"
 
-#include "caption_frame.h"
 #include "clickable_label.h"
 #include "engine_text.h"
 #include "forms.h"
 #include "frm_karunel_result.h"
+#include "labels.h"
 #include "look.h"
 #include "platform.h"
 #include "program_window.h"
@@ -12,12 +12,15 @@
 #include "report.h"
 #include "saved_reading.h"
 #include "sun_sign.h"
+#include "twips.h"
 #include "web_links.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDate>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -27,22 +30,11 @@
 namespace karunel {
 namespace {
 
-constexpr QLatin1String kMonths[] = {
-    QLatin1String("January"),
-    QLatin1String("February"),
-    QLatin1String("March"),
-    QLatin1String("April"),
-    QLatin1String("May"),
-    QLatin1String("June"),
-    QLatin1String("July"),
-    QLatin1String("August"),
-    QLatin1String("September"),
-    QLatin1String("October"),
-    QLatin1String("November"),
-    QLatin1String("December"),
-};
+constexpr int kFirstYear = 1900;
+constexpr int kLastYear = 2050;
 
-QString joinLines(const AdviceList &list)
+// An advice list as a panel shows it: its heading, then its points, one line each.
+QString panelText(const AdviceList &list)
 {
     QStringList lines;
     for (const std::string_view line : list)
@@ -59,7 +51,7 @@ ClickableLabel *promotion(QWidget *parent, const QString &name, const QString &c
     l->setFont(verdana(8.25, true, true));
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
-    paint(l, colours::teal, colours::black); // opaque: only the upper label is seen
+    setColours(l, colours::teal, colours::black); // opaque: only the upper label is seen
     return l;
 }
 
@@ -70,7 +62,18 @@ QComboBox *pickList(QWidget *parent, const QString &name, const QRect &rect)
     box->setObjectName(name);
     box->setGeometry(rect);
     box->setEditable(false);
+    box->setFont(verdana(8.25));
     return box;
+}
+
+QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text, int leftTwips, int topTwips)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(verdana(8.25));
+    label->move(twips(leftTwips), twips(topTwips));
+    fitToText(label);
+    return label;
 }
 
 } // namespace
@@ -88,37 +91,34 @@ void frmMain::buildControls()
 {
     QWidget *client = addClientArea(this, 8730, 5550, colours::darkTeal);
 
-    auto *banner = new ClickableLabel(client);
-    banner->setObjectName(QStringLiteral("Label14"));
-    banner->setGeometry(twipsRect(1920, 30, 4890, 435));
-    banner->setText(QStringLiteral("The most popular astrology discussion forum on the web! "
-                                   "Click here to visit %1 now")
-                        .arg(WebEndpoints::mainSiteHost()));
-    banner->setFont(verdana(8.25, true, true));
-    banner->setWordWrap(true);
-    banner->setAlignment(Qt::AlignCenter);
-    QPalette bannerPalette = banner->palette();
-    bannerPalette.setColor(QPalette::WindowText, colours::teal);
-    banner->setPalette(bannerPalette);
-    connect(banner, &ClickableLabel::clicked, this, [] { OpenHomePage(); });
-    banner->setAccessibleDescription(QStringLiteral("Opens the forum in your browser"));
-    Label14 = banner;
+    Label14 = new ClickableLabel(client);
+    Label14->setObjectName(QStringLiteral("Label14"));
+    Label14->setGeometry(twipsRect(1920, 30, 4890, 435));
+    Label14->setText(QStringLiteral("The most popular astrology discussion forum on the web! "
+                                    "Click here to visit %1 now")
+                         .arg(WebEndpoints::mainSiteHost()));
+    Label14->setFont(verdana(8.25, true, true));
+    Label14->setWordWrap(true);
+    Label14->setAlignment(Qt::AlignCenter);
+    setTextColour(Label14, colours::teal);
+    connect(Label14, &ClickableLabel::clicked, this, [] { OpenHomePage(); });
+    Label14->setAccessibleDescription(QStringLiteral("Opens the forum in your browser"));
 
-    for (int i = 0; i < 2; ++i) {
+    for (std::size_t i = 0; i < lblLabel.size(); ++i) {
         auto *panel = new QLabel(client);
         panel->setObjectName(QStringLiteral("lblLabel%1").arg(i));
         panel->setGeometry(i == 0 ? twipsRect(60, 720, 4335, 1755) : twipsRect(60, 2520, 4335, 2055));
         panel->setWordWrap(true);
         panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        paint(panel, colours::teal, colours::panel);
-        lblLabel[static_cast<std::size_t>(i)] = panel;
+        setColours(panel, colours::teal, colours::panel);
+        lblLabel[i] = panel;
     }
 
     cmdOpen = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), client);
     cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
     cmdOpen->setGeometry(twipsRect(4440, 735, 4245, 945));
     cmdOpen->setFont(verdana(9.75, true));
-    connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
+    connect(cmdOpen, &QPushButton::clicked, this, &frmMain::open);
 
     Label4 =
         new QLabel(QStringLiteral("Enter your name and date of birth to get your Karunel Reading!"), client);
@@ -128,33 +128,30 @@ void frmMain::buildControls()
     Label4->setAlignment(Qt::AlignCenter);
     Label4->setWordWrap(true);
 
-    auto *details = new CaptionFrame(client);
-    details->setObjectName(QStringLiteral("fraDetails"));
-    details->setGeometry(twipsRect(4440, 2700, 4245, 1335));
-    details->setCaption(QStringLiteral("Personal Details"), verdana(8.25, true), colours::darkTeal);
-    // The controls inside take their look from the frame as they are created: teal text,
-    // the lists and the name box on dark grey.
-    QPalette look = details->palette();
+    // A bold caption; the controls inside are plain, with teal text, the lists and the name
+    // box on dark grey.
+    fraDetails = new QGroupBox(QStringLiteral("Personal Details"), client);
+    fraDetails->setObjectName(QStringLiteral("fraDetails"));
+    fraDetails->setGeometry(twipsRect(4440, 2700, 4245, 1335));
+    fraDetails->setFont(verdana(8.25, true));
+    QPalette look = fraDetails->palette();
     look.setColor(QPalette::Window, colours::black);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         look.setColor(role, colours::darkTeal);
     for (const auto role : {QPalette::Base, QPalette::Button})
         look.setColor(role, colours::panel);
-    details->setPalette(look);
-    fraDetails = details;
+    fraDetails->setPalette(look);
+    fraDetails->setAutoFillBackground(true);
+    drawFrameClassically(fraDetails);
+    fraDetails->setAccessibleName(fraDetails->title());
 
-    Label1 = new QLabel(QStringLiteral("Name"), fraDetails);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(twips(480), twips(480));
-    fitToText(Label1);
-    Label2 = new QLabel(QStringLiteral("Birth Day"), fraDetails);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(twips(180), twips(930));
-    fitToText(Label2);
+    Label1 = plainLabel(fraDetails, QStringLiteral("Label1"), QStringLiteral("Name"), 480, 480);
+    Label2 = plainLabel(fraDetails, QStringLiteral("Label2"), QStringLiteral("Birth Day"), 180, 930);
 
     txtName = new QLineEdit(fraDetails);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setGeometry(twipsRect(1080, 390, 3000, 345));
+    txtName->setFont(verdana(8.25));
     txtName->setAccessibleName(QStringLiteral("Name"));
 
     cboDate = pickList(fraDetails, QStringLiteral("cboDate"), twipsRect(1080, 840, 615, 315));
@@ -163,18 +160,18 @@ void frmMain::buildControls()
     cboDate->setAccessibleName(QStringLiteral("Birth day"));
     cboMonth->setAccessibleName(QStringLiteral("Birth month"));
     cboYear->setAccessibleName(QStringLiteral("Birth year"));
-    fraDetails->setAccessibleName(QStringLiteral("Personal Details"));
 
     cmdProceed = new QPushButton(QStringLiteral("&Get My Karunel Reading"), client);
     cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
     cmdProceed->setGeometry(twipsRect(4440, 4200, 4245, 375));
     cmdProceed->setFont(verdana(8.25, true));
-    connect(cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
+    connect(cmdProceed, &QPushButton::clicked, this, &frmMain::getReading);
 
-    fraFullBrand = new CaptionFrame(client);
+    fraFullBrand = new QGroupBox(client);
     fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
     fraFullBrand->setGeometry(twipsRect(15, 4680, 8700, 855));
     fraFullBrand->setAccessibleName(QStringLiteral("Offers"));
+    drawFrameClassically(fraFullBrand);
     lblCobrand = promotion(fraFullBrand, QStringLiteral("lblCobrand"),
         QStringLiteral("Co-brand this software for your site.  Increase loyalty "
                        "and traffic to your site. Put your site's name &&  link "
@@ -202,17 +199,10 @@ void frmMain::buildControls()
 
 void frmMain::buildMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
-
-    const HelpMenu help = addHelpMenu(this);
-    mnuHelp = help.menu;
-    mnuOnline = help.online;
-    mnuVisit = help.visit;
-    mnuUpdate = help.update;
-    mnuAbout = help.about;
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close)->setObjectName(QStringLiteral("mnuExit"));
+    addHelpMenu(this);
 }
 
 // Runs every time the window is loaded: at start-up and after each Back.
@@ -221,19 +211,19 @@ void frmMain::load()
     QStringList days;
     for (int day = 1; day <= 31; ++day)
         days << QString::number(day);
+    QStringList months;
+    for (const std::string_view month : monthNames())
+        months << fromEngine(month);
     QStringList years;
-    for (int year = 1900; year <= 2050; ++year)
+    for (int year = kFirstYear; year <= kLastYear; ++year)
         years << QString::number(year);
     cboDate->addItems(days);
-    QStringList months;
-    for (const QLatin1String month : kMonths)
-        months << month;
     cboMonth->addItems(months);
     cboYear->addItems(years);
 
     const AdviceLists &advice = LoadAdviceLists();
-    lblLabel[0]->setText(joinLines(advice.dos));
-    lblLabel[1]->setText(joinLines(advice.donts));
+    lblLabel[0]->setText(panelText(advice.dos));
+    lblLabel[1]->setText(panelText(advice.donts));
 
     cboDate->setCurrentIndex(0);
     cboMonth->setCurrentIndex(0);
@@ -242,42 +232,62 @@ void frmMain::load()
     txtName->setFocus();
 }
 
+void frmMain::bringToFront(PromotionInFront promotion)
+{
+    switch (promotion) {
+    case PromotionInFront::FullBrand:
+        lblFullBrand->raise();
+        break;
+    case PromotionInFront::CoBrand:
+        lblCobrand->raise();
+        break;
+    case PromotionInFront::Unchanged:
+        break;
+    }
+}
+
+int frmMain::chosenDay() const
+{
+    return cboDate->currentIndex() + 1;
+}
+
+int frmMain::chosenMonth() const
+{
+    return cboMonth->currentIndex() + 1;
+}
+
+int frmMain::chosenYear() const
+{
+    return kFirstYear + cboYear->currentIndex();
+}
+
 bool frmMain::ValidateInput()
 {
-    const int m = cboMonth->currentIndex();
-    const int d = cboDate->currentIndex();
-    const int y = cboYear->currentText().toInt();
-
     // The name is not trimmed: a name of blanks passes.
     if (txtName->text().isEmpty()) {
         platform().showMessage(QStringLiteral("Please Enter Your Name"), MessageIcon::Stop);
         txtName->setFocus();
         return false;
     }
-    // February has 29 days in a leap year, 28 otherwise. A leap year is divisible by 4,
-    // except a century year, which must be divisible by 400.
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    if (m == 1 && d >= (leap ? 29 : 28)) {
-        platform().showMessage(QStringLiteral("Please Enter Correct Date Or Month!"), MessageIcon::Information);
-        return false;
-    }
-    // April, June, September and November have 30 days.
-    if ((m == 3 || m == 5 || m == 8 || m == 10) && d == 30) {
-        platform().showMessage(
-            QStringLiteral("Please Enter Correct Date Or Month !"), MessageIcon::Information);
+    // Days run to 31, so a date that does not exist is either past the end of February (29
+    // days in a Gregorian leap year, 28 otherwise) or the 31st of a month of 30 days.
+    if (!QDate::isValid(chosenYear(), chosenMonth(), chosenDay())) {
+        platform().showMessage(chosenMonth() == 2 ? QStringLiteral("Please Enter Correct Date Or Month!")
+                                                  : QStringLiteral("Please Enter Correct Date Or Month !"),
+            MessageIcon::Information);
         return false;
     }
     return true;
 }
 
-void frmMain::cmdProceed_Click()
+void frmMain::getReading()
 {
     if (!ValidateInput())
         return;
     m_readingInProgress = true;
     ReadingState &state = readingState();
-    state.day = static_cast<std::int16_t>(cboDate->currentText().toInt());
-    state.monthName = cboMonth->currentText();
+    state.day = static_cast<std::int16_t>(chosenDay());
+    state.monthName = fromEngine(monthNames()[static_cast<std::size_t>(chosenMonth() - 1)]);
     if (const auto sign = DetermineSunSign(state.day, EngineText(state.monthName).view()))
         state.sign = fromEngine(*sign);
     ShowSunSign();
@@ -287,7 +297,7 @@ void frmMain::cmdProceed_Click()
     m_readingInProgress = false;
 }
 
-void frmMain::cmdOpen_Click()
+void frmMain::open()
 {
     const QString path = platform().openFileName(
         {QStringLiteral("Select the source file"), QStringLiteral("Karunel (*.bsr)"), QStringLiteral("bsr")});
@@ -309,7 +319,7 @@ void frmMain::openReading(const QString &path)
     ComposeReport();
     forms::loadResult().show();
     close();
-    forms::hideClosing();
+    forms::hideClosingScreen();
 }
 
 void frmMain::dragEnterEvent(QDragEnterEvent *event)
@@ -331,9 +341,7 @@ void frmMain::dropEvent(QDropEvent *event)
 void frmMain::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    if (!m_readingInProgress)
-        forms::mainOrResultClosed();
-    forms::unloaded(this);
+    forms::mainClosed(m_readingInProgress);
 }
 
 } // namespace karunel

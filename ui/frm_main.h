@@ -1,18 +1,19 @@
 #pragma once
 
+#include "co_brand.h"
+
 #include <QMainWindow>
 
 #include <array>
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 
 namespace karunel {
 
-class CaptionFrame;
 class ClickableLabel;
 
 // The input window: a name and a date of birth, a reading command and an open command,
@@ -24,19 +25,38 @@ public:
 
     // Checks the name and the date; shows the first failing check's message.
     bool ValidateInput();
-
-    // The reading command of "&Get My Karunel Reading".
-    void cmdProceed_Click();
-    // The open command of "&Open Previously Saved Reading".
-    void cmdOpen_Click();
     // The open command once a file is chosen: from the dialog, the command line or a drop.
     void openReading(const QString &path);
+    // The start-up draw of which offer is seen first.
+    void bringToFront(PromotionInFront promotion);
 
-    QLabel *Label14 = nullptr;
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private slots:
+    // "&Get My Karunel Reading": checks the input, reads the sign and shows the result.
+    void getReading();
+    // "&Open Previously Saved Reading".
+    void open();
+
+private:
+    void buildControls();
+    void buildMenus();
+    void load();
+    int chosenDay() const;
+    int chosenMonth() const;
+    int chosenYear() const;
+
+    // Held while the reading command runs: its own close shows no closing screen.
+    bool m_readingInProgress = false;
+
+    ClickableLabel *Label14 = nullptr;
     std::array<QLabel *, 2> lblLabel{};
     QPushButton *cmdOpen = nullptr;
     QLabel *Label4 = nullptr;
-    CaptionFrame *fraDetails = nullptr;
+    QGroupBox *fraDetails = nullptr;
     QLabel *Label1 = nullptr;
     QLineEdit *txtName = nullptr;
     QLabel *Label2 = nullptr;
@@ -44,30 +64,9 @@ public:
     QComboBox *cboMonth = nullptr;
     QComboBox *cboYear = nullptr;
     QPushButton *cmdProceed = nullptr;
-    CaptionFrame *fraFullBrand = nullptr;
+    QGroupBox *fraFullBrand = nullptr;
     ClickableLabel *lblCobrand = nullptr;
     ClickableLabel *lblFullBrand = nullptr;
-
-    QMenu *mnuFile = nullptr;
-    QAction *mnuExit = nullptr;
-    QMenu *mnuHelp = nullptr;
-    QAction *mnuOnline = nullptr;
-    QAction *mnuVisit = nullptr;
-    QAction *mnuUpdate = nullptr;
-    QAction *mnuAbout = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-
-private:
-    void buildControls();
-    void buildMenus();
-    void load();
-
-    // Held while the reading command runs: its own close shows no closing screen.
-    bool m_readingInProgress = false;
 };
 
 } // namespace karunel

@@ -1,10 +1,8 @@
 #include "look.h"
 
 #include <QAbstractScrollArea>
-#include <QHash>
-#include <QImage>
-#include <QLabel>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QWidget>
 
 namespace karunel {
@@ -34,7 +32,7 @@ void registerFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
 }
 
-void paint(QWidget *widget, const QColor &text, const QColor &background)
+void setColours(QWidget *widget, const QColor &text, const QColor &background)
 {
     QPalette palette = widget->palette();
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
@@ -45,15 +43,21 @@ void paint(QWidget *widget, const QColor &text, const QColor &background)
     widget->setAutoFillBackground(true);
 }
 
-void fitToText(QLabel *label)
+void setTextColour(QWidget *widget, const QColor &text)
 {
-    // Cheaper than adjustSize(), which polishes the label ahead of its window.
-    const QFontMetrics metrics = label->fontMetrics();
-    const int margin = 2 * label->margin();
-    label->resize(metrics.horizontalAdvance(label->text()) + margin + 1, metrics.height() + margin);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
 }
 
-void paintScrollBars(QAbstractScrollArea *area)
+void drawFrameClassically(QWidget *frame)
+{
+    // A style set on a widget is not passed on to its children.
+    static QStyle *const classic = QStyleFactory::create(QStringLiteral("Windows"));
+    frame->setStyle(classic);
+}
+
+void silverScrollBars(QAbstractScrollArea *area)
 {
     QPalette palette;
     palette.setColor(QPalette::Window, colours::panel);
@@ -61,52 +65,6 @@ void paintScrollBars(QAbstractScrollArea *area)
     palette.setColor(QPalette::ButtonText, colours::black);
     area->verticalScrollBar()->setPalette(palette);
     area->horizontalScrollBar()->setPalette(palette);
-}
-
-QString labelCaption(const QString &caption)
-{
-    QString shown;
-    shown.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
-            ++i;
-        shown += caption[i];
-    }
-    return shown;
-}
-
-QIcon programIcon()
-{
-    // Built once: every window carries it, and reading the pictures is not free.
-    static const QIcon icon = [] {
-        QIcon sizes;
-        for (const int size : {16, 24, 32, 48, 64, 128, 256})
-            sizes.addFile(QStringLiteral(":/icons/karunel-%1.png").arg(size), QSize(size, size));
-        return sizes;
-    }();
-    return icon;
-}
-
-} // namespace karunel
-
-namespace karunel {
-
-QPixmap scaledPicture(const QString &resource, QSize shown, qreal pixelRatio)
-{
-    // Decoded and scaled once: every reading shows the placeholder and a sign again.
-    static QHash<QString, QPixmap> cache;
-    const QString key =
-        QStringLiteral("%1@%2x%3*%4").arg(resource).arg(shown.width()).arg(shown.height()).arg(pixelRatio);
-    if (const auto found = cache.constFind(key); found != cache.constEnd())
-        return *found;
-    const QImage source(resource);
-    if (source.isNull())
-        return {};
-    QPixmap pixmap =
-        QPixmap::fromImage(source.scaled(shown * pixelRatio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    pixmap.setDevicePixelRatio(pixelRatio);
-    cache.insert(key, pixmap);
-    return pixmap;
 }
 
 } // namespace karunel

@@ -2,27 +2,11 @@
 
 #include <QColor>
 #include <QFont>
-#include <QIcon>
-#include <QPixmap>
-#include <QRect>
-#include <QString>
 
 class QAbstractScrollArea;
-class QLabel;
 class QWidget;
 
 namespace karunel {
-
-// Fixed layouts are given in twips: 15 twips make one device-independent pixel at 96 dpi.
-constexpr int twips(int value)
-{
-    return (value >= 0 ? value + 7 : value - 7) / 15;
-}
-
-inline QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(twips(left), twips(top), twips(width), twips(height));
-}
 
 namespace colours {
 inline const QColor black(0, 0, 0);
@@ -45,23 +29,16 @@ QFont msSansSerif(qreal points);
 // Maps the program's font names to fonts that every Debian desktop has, once at start-up.
 void registerFontSubstitutes();
 
-// Text and background colours of a widget and its children.
-void paint(QWidget *widget, const QColor &text, const QColor &background);
+// Text and background colours of a widget and its children, background filled.
+void setColours(QWidget *widget, const QColor &text, const QColor &background);
+// Only the text colour of a widget and its children.
+void setTextColour(QWidget *widget, const QColor &text);
 
-// Sizes a one-line label to its text, as a label that sizes itself would be.
-void fitToText(QLabel *label);
+// Draws a frame as an etched line with its caption set into the top edge, the classic way;
+// the controls inside keep the program's own style.
+void drawFrameClassically(QWidget *frame);
 
 // Silver scroll bars on a dark groove, readable beside black text boxes.
-void paintScrollBars(QAbstractScrollArea *area);
-
-// A caption as a label shows it: "&&" is one "&", and a single "&" marks a mnemonic,
-// which a label does not draw.
-QString labelCaption(const QString &caption);
-
-QIcon programIcon();
-
-// A picture from the resources, shown at `shown` device-independent pixels on a screen with
-// this pixel ratio. The sources are drawn at twice the shown size and scaled smoothly.
-QPixmap scaledPicture(const QString &resource, QSize shown, qreal pixelRatio);
+void silverScrollBars(QAbstractScrollArea *area);
 
 } // namespace karunel

@@ -1,17 +1,16 @@
 #include "print_view.h"
 
 #include "engine_text.h"
-#include "frm_karunel_result.h"
 #include "look.h"
+#include "pictures.h"
 #include "report_view.h"
+#include "sign_fields.h"
 
-#include <QLabel>
 #include <QLocale>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QTextTable>
 
 namespace karunel {
@@ -35,7 +34,7 @@ QTextCharFormat plain(bool bold = false)
     return format;
 }
 
-void writeSignDetails(QTextCursor &cursor, const frmKarunelResult &window)
+void writeSignDetails(QTextCursor &cursor, const SunSignRecord &sign)
 {
     cursor.insertText(QStringLiteral("Sun Sign Details"), heading());
     cursor.insertBlock();
@@ -43,43 +42,46 @@ void writeSignDetails(QTextCursor &cursor, const frmKarunelResult &window)
     QTextTableFormat grid;
     grid.setBorderStyle(QTextFrameFormat::BorderStyle_None);
     grid.setCellPadding(2);
-    const int rows = static_cast<int>(window.lblResult.size());
+    const int rows = static_cast<int>(kSignFields.size());
     QTextTable *table = cursor.insertTable(rows, 3, grid);
     for (int row = 0; row < rows; ++row) {
-        const auto n = static_cast<std::size_t>(row);
-        table->cellAt(row, 0).firstCursorPosition().insertText(window.lblCaption[n]->text(), plain(true));
-        table->cellAt(row, 1).firstCursorPosition().insertText(window.lblResult[n]->text(), plain());
+        const SignFieldRow &field = kSignFields[static_cast<std::size_t>(row)];
+        table->cellAt(row, 0).firstCursorPosition().insertText(QString::fromLatin1(field.caption), plain(true));
+        table->cellAt(row, 1).firstCursorPosition().insertText(fromEngine(sign.*field.value), plain());
     }
-    // The sign's picture beside its details, as on the first tab.
+    // The sign's picture beside its details, as on the first tab, drawn from its full-size
+    // source: paper has many dots to the inch.
     table->mergeCells(0, 2, rows, 1);
     const QUrl name(QStringLiteral("karunel-sign:picture"));
-    cursor.document()->addResource(QTextDocument::ImageResource, name, window.picSunSign->pixmap().toImage());
+    cursor.document()->addResource(
+        QTextDocument::ImageResource, name, signPicture(sign.pictureKey, 2.0).toImage());
     QTextImageFormat picture;
     picture.setName(name.toString());
     picture.setWidth(160);
     picture.setHeight(160);
-    picture.setProperty(QTextFormat::ImageAltText, window.lblResult[0]->text());
+    picture.setProperty(QTextFormat::ImageAltText, fromEngine(sign.name));
     table->cellAt(0, 2).firstCursorPosition().insertImage(picture);
     cursor.movePosition(QTextCursor::End);
 
     QTextBlockFormat spaced;
     spaced.setTopMargin(10);
-    for (std::size_t i = 0; i < window.txtTraits.size(); ++i) {
+    const std::string_view traits[] = {sign.positiveTraits, sign.negativeTraits};
+    for (std::size_t i = 0; i < kTraitCaptions.size(); ++i) {
         cursor.insertBlock(spaced);
-        cursor.insertText(window.lblCaption[10 + i]->text(), plain(true));
+        cursor.insertText(QString::fromLatin1(kTraitCaptions[i]), plain(true));
         cursor.insertBlock(QTextBlockFormat());
-        cursor.insertText(window.txtTraits[i]->toPlainText(), plain());
+        cursor.insertText(fromEngine(traits[i]), plain());
     }
 }
 
 } // namespace
 
-std::unique_ptr<QTextDocument> printableReading(const frmKarunelResult &window, const QString &sign)
+std::unique_ptr<QTextDocument> printableReading(const SunSignRecord &shown, const QString &sign)
 {
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(verdana(10));
     QTextCursor cursor(document.get());
-    writeSignDetails(cursor, window);
+    writeSignDetails(cursor, shown);
 
     QTextBlockFormat newPage;
     newPage.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);

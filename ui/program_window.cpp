@@ -2,6 +2,8 @@
 
 #include "forms.h"
 #include "look.h"
+#include "pictures.h"
+#include "twips.h"
 #include "web_links.h"
 
 #include <QMainWindow>

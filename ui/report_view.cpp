@@ -2,7 +2,7 @@
 
 #include "bead_catalogue.h"
 #include "engine_text.h"
-#include "look.h"
+#include "pictures.h"
 
 #include <QImage>
 #include <QTextCursor>
@@ -11,14 +11,6 @@
 #include <QUrl>
 
 namespace karunel {
-
-QImage beadPicture(int imageNumber, qreal pixelRatio)
-{
-    if (imageNumber < 1 || imageNumber > static_cast<int>(kBeadCount))
-        return {};
-    return scaledPicture(QStringLiteral(":/beads/%1.jpg").arg(imageNumber - 1), QSize(100, 100), pixelRatio)
-        .toImage();
-}
 
 namespace {
 

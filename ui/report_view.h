@@ -6,13 +6,8 @@
 
 class QTextCursor;
 class QTextEdit;
-class QImage;
 
 namespace karunel {
-
-// The picture of bead image number n (bead index + 1), shown at 100 x 100 on a screen
-// with this pixel ratio.
-QImage beadPicture(int imageNumber, qreal pixelRatio);
 
 // Screen colours are the palette's, for the black report box; paper colours keep the same
 // hues dark enough to read on white.

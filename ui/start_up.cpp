@@ -1,11 +1,10 @@
 #include "start_up.h"
 
-#include "clickable_label.h"
 #include "co_brand.h"
 #include "forms.h"
 #include "frm_main.h"
 #include "platform.h"
-#include "quit_all.h"
+#include "shutdown.h"
 #include "single_instance.h"
 #include "update_reminder.h"
 
@@ -14,19 +13,8 @@ namespace karunel {
 void CoBrand_Randomize()
 {
     intCoBrandRandomNumber = coBrandNumber(platform().randomFraction());
-    frmMain *main = forms::mainWindow();
-    if (!main)
-        return;
-    switch (promotionFor(intCoBrandRandomNumber)) {
-    case PromotionInFront::FullBrand:
-        main->lblFullBrand->raise();
-        break;
-    case PromotionInFront::CoBrand:
-        main->lblCobrand->raise();
-        break;
-    case PromotionInFront::Unchanged:
-        break;
-    }
+    if (frmMain *main = forms::mainWindow())
+        main->bringToFront(promotionFor(intCoBrandRandomNumber));
 }
 
 void StartUp(SingleInstance &instance, const QString &readingToOpen)

@@ -1,4 +1,5 @@
 // The scrambler, the saved-reading format, the settings store and the update reminder.
+#include "../support/files.h"
 #include "../support/recording_platform.h"
 
 #include "engine_text.h"
@@ -7,6 +8,7 @@
 #include "settings_store.h"
 #include "sun_sign.h"
 #include "update_reminder.h"
+#include "web_links.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -25,6 +27,12 @@ QString chars(std::initializer_list<int> codes)
     return text;
 }
 
+// The reminder date as it is stored, this many days from the day the tests run on.
+QString storedDaysFromToday(int days)
+{
+    return RecordingPlatform{}.date.addDays(days).toString(QStringLiteral("yyyy-MM-dd"));
+}
+
 } // namespace
 
 class ReadingsTest : public QObject {
@@ -32,13 +40,6 @@ class ReadingsTest : public QObject {
 
 private:
     RecordingPlatform m_platform;
-
-    static void writeFile(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
 
 private slots:
     void initTestCase()
@@ -115,7 +116,7 @@ private slots:
         QFETCH(QString, sign);
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
-        writeFile(path, bytes);
+        QVERIFY(writeFile(path, bytes));
         const std::optional<QString> read = readSavedReading(path);
         QCOMPARE(read.value_or(QString()), sign);
         QCOMPARE(read.has_value(), !sign.isEmpty());
@@ -158,20 +159,20 @@ private slots:
 
     void reminder_data()
     {
-        QTest::addColumn<QString>("stored"); // "none", "not a date", or days from today
+        QTest::addColumn<QString>("stored"); // a null text: nothing stored yet
         QTest::addColumn<bool>("yes");
         QTest::addColumn<bool>("asks");
         QTest::addColumn<bool>("storesToday");
 
-        QTest::newRow("first run") << "none" << true << false << true;
-        QTest::newRow("today") << "0" << true << false << false;
-        QTest::newRow("14 days ago") << "-14" << true << false << false;
-        QTest::newRow("14 days ahead") << "14" << true << false << false;
-        QTest::newRow("15 days ago, Yes") << "-15" << true << true << true;
-        QTest::newRow("15 days ago, No") << "-15" << false << true << true;
-        QTest::newRow("15 days ahead, Yes") << "15" << true << true << true;
-        QTest::newRow("15 days ahead, No") << "15" << false << true << true;
-        QTest::newRow("a year ago, Yes") << "-365" << true << true << true;
+        QTest::newRow("first run") << QString() << true << false << true;
+        QTest::newRow("today") << storedDaysFromToday(0) << true << false << false;
+        QTest::newRow("14 days ago") << storedDaysFromToday(-14) << true << false << false;
+        QTest::newRow("14 days ahead") << storedDaysFromToday(14) << true << false << false;
+        QTest::newRow("15 days ago, Yes") << storedDaysFromToday(-15) << true << true << true;
+        QTest::newRow("15 days ago, No") << storedDaysFromToday(-15) << false << true << true;
+        QTest::newRow("15 days ahead, Yes") << storedDaysFromToday(15) << true << true << true;
+        QTest::newRow("15 days ahead, No") << storedDaysFromToday(15) << false << true << true;
+        QTest::newRow("a year ago, Yes") << storedDaysFromToday(-365) << true << true << true;
         QTest::newRow("not a date") << "not a date" << true << false << false;
         QTest::newRow("a date in another format") << "12/12/2026" << true << false << false;
     }
@@ -184,13 +185,8 @@ private slots:
         QFETCH(bool, storesToday);
 
         const QString key = QStringLiteral("Duration");
-        QString before;
-        if (stored != QLatin1String("none")) {
-            bool isNumber = false;
-            const int days = stored.toInt(&isNumber);
-            before = isNumber ? m_platform.date.addDays(days).toString(QStringLiteral("yyyy-MM-dd")) : stored;
-            QVERIFY(WriteStoredSetting(key, before));
-        }
+        if (!stored.isNull())
+            QVERIFY(WriteStoredSetting(key, stored));
         m_platform.answers = {yes ? MessageAnswer::Yes : MessageAnswer::No};
 
         RunUpdateReminder();
@@ -205,8 +201,8 @@ private slots:
         } else {
             QVERIFY(m_platform.messages.isEmpty());
         }
-        QCOMPARE(ReadStoredSetting(key), storesToday ? QStringLiteral("2026-12-12") : before);
-        const QList<QUrl> download{QUrl(QStringLiteral("https://karunel.example.org/download-karunel.html"))};
+        QCOMPARE(ReadStoredSetting(key), storesToday ? storedDaysFromToday(0) : stored);
+        const QList<QUrl> download{QUrl(WebEndpoints::downloadPage())};
         QCOMPARE(m_platform.openedUrls, asks && yes ? download : QList<QUrl>{});
 
         // The next start on the same day says nothing more.

@@ -3,8 +3,8 @@
 #include "../support/recording_platform.h"
 
 #include "co_brand.h"
-#include "quit_all.h"
 #include "referral.h"
+#include "shutdown.h"
 #include "single_instance.h"
 #include "web_links.h"
 
@@ -16,6 +16,9 @@
 #include <functional>
 
 using namespace karunel;
+
+using Operation = void (*)();
+Q_DECLARE_METATYPE(Operation)
 
 class ServicesTest : public QObject {
     Q_OBJECT
@@ -33,26 +36,52 @@ private slots:
 
     void linkOperations_data()
     {
-        QTest::addColumn<int>("operation");
+        QTest::addColumn<Operation>("operation");
         QTest::addColumn<QString>("address");
-        QTest::newRow("home page") << 0 << "https://www.example.com";
-        QTest::newRow("download page") << 1 << "https://karunel.example.org/download-karunel.html";
-        QTest::newRow("online help") << 2 << "https://karunel.example.org/karunel-help.html";
-        QTest::newRow("fully branded") << 3 << "https://help.example.net/fully-branded.html";
-        QTest::newRow("co-brand") << 4 << "https://help.example.net/co-brand.html";
-        QTest::newRow("catalogue") << 5 << "https://www.example.com/velantis";
+        QTest::newRow("home page") << &OpenHomePage << WebEndpoints::homePage();
+        QTest::newRow("download page") << &OpenDownloadPage << WebEndpoints::downloadPage();
+        QTest::newRow("online help") << &OpenOnlineHelp << WebEndpoints::onlineHelp();
+        QTest::newRow("fully branded") << &OpenFullBrandPage << WebEndpoints::fullBrandPage();
+        QTest::newRow("co-brand") << &OpenCoBrandPage << WebEndpoints::coBrandPage();
+        QTest::newRow("catalogue") << &OpenCataloguePage << WebEndpoints::cataloguePage();
     }
 
     void linkOperations()
     {
-        QFETCH(int, operation);
+        QFETCH(Operation, operation);
         QFETCH(QString, address);
-        const std::function<void()> operations[] = {OpenHomePage, OpenDownloadPage, OpenOnlineHelp,
-            OpenFullBrandPage, OpenCoBrandPage, OpenCataloguePage};
-        operations[operation]();
+        operation();
         QCOMPARE(m_platform.openedUrls.size(), 1);
         QCOMPARE(QString::fromLatin1(m_platform.openedUrls[0].toEncoded()), address);
         QVERIFY(m_platform.messages.isEmpty());
+    }
+
+    // The paths are the program's own; only the host names are build settings.
+    void endpointsHaveTheirPaths_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("home page") << WebEndpoints::homePage() << KARUNEL_TEST_MAIN_SITE << "";
+        QTest::newRow("catalogue") << WebEndpoints::cataloguePage() << KARUNEL_TEST_MAIN_SITE << "/velantis";
+        QTest::newRow("refer a friend")
+            << WebEndpoints::referFriendPage() << KARUNEL_TEST_MAIN_SITE << "/vxsw-refer-a-friend.php";
+        QTest::newRow("fully branded")
+            << WebEndpoints::fullBrandPage() << KARUNEL_TEST_HELP_SITE << "/fully-branded.html";
+        QTest::newRow("co-brand") << WebEndpoints::coBrandPage() << KARUNEL_TEST_HELP_SITE << "/co-brand.html";
+        QTest::newRow("program site") << WebEndpoints::programSite() << KARUNEL_TEST_PROGRAM_SITE << "/";
+        QTest::newRow("download page")
+            << WebEndpoints::downloadPage() << KARUNEL_TEST_PROGRAM_SITE << "/download-karunel.html";
+        QTest::newRow("online help") << WebEndpoints::onlineHelp() << KARUNEL_TEST_PROGRAM_SITE
+                                     << "/karunel-help.html";
+    }
+
+    void endpointsHaveTheirPaths()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, host);
+        QFETCH(QString, path);
+        QCOMPARE(address, QStringLiteral("https://") + host + path);
     }
 
     void referral_data()
@@ -62,7 +91,8 @@ private slots:
         QTest::addColumn<QString>("query"); // what follows "?" in the address opened
 
         const QString untouchedMessage = QStringLiteral("Your Message\r\n");
-        const QString site = QStringLiteral("&taf6=https%3A%2F%2Fkarunel.example.org%2F");
+        const QString site = QStringLiteral("&taf6=")
+            + QString::fromLatin1(QUrl::toPercentEncoding(WebEndpoints::programSite()));
         QTest::newRow("untouched form: the address tests come first")
             << QStringList{"Your Name", "Your Email Address", untouchedMessage, "Friend's Name",
                    "Friend's Email Address"}
@@ -119,7 +149,7 @@ private slots:
             QCOMPARE(referralRequest().ReferralUrl, QStringLiteral("earlier"));
             return;
         }
-        const QString address = QStringLiteral("https://www.example.com/vxsw-refer-a-friend.php?") + query;
+        const QString address = WebEndpoints::referFriendPage() + QLatin1Char('?') + query;
         QVERIFY(m_platform.messages.isEmpty());
         QCOMPARE(referralRequest().ReferralUrl, address);
         QCOMPARE(m_platform.openedUrls.size(), 1);
@@ -173,31 +203,33 @@ private slots:
         QCOMPARE(int(promotionFor(coBrandNumber(fraction))), front);
     }
 
-    void quitAllUnloadsInLoadOrderAndEndsOnce()
+    void quitAllUnloadsInLoadOrderAndEnds()
     {
+        Shutdown program;
         QObject first, second, third, late;
         QStringList unloaded;
+        QStringList unloadedWhenTheProcessEnded;
+        program.setLastStep([&] { unloadedWhenTheProcessEnded = unloaded; });
         auto window = [&](QObject &w, const QString &name, std::function<void()> more = {}) {
-            LoadedWindows::add(&w, [&w, name, more, &unloaded] {
+            program.windowLoaded(&w, [&program, &w, name, more, &unloaded] {
                 unloaded << name;
-                LoadedWindows::remove(&w);
+                program.windowUnloaded(&w);
                 if (more)
                     more();
             });
         };
         window(first, QStringLiteral("first"));
         // Unloading the second window enters QuitAll again, as the closing screen does.
-        window(second, QStringLiteral("second"), [] { QuitAll(); });
+        window(second, QStringLiteral("second"), [&program] { program.quitAll(); });
         // Unloading the third loads another, as a window's close handling may.
         window(third, QStringLiteral("third"), [&] { window(late, QStringLiteral("late")); });
 
-        QuitAll();
-        QCOMPARE(m_platform.endings, QList<int>{0});
-        // The inner call unloads what is left and ends the process; the outer call never
-        // goes on, and the window loaded meanwhile is left to the ending.
-        QCOMPARE(unloaded, (QStringList{"first", "second", "third"}));
-        QVERIFY(LoadedWindows::contains(&late));
-        LoadedWindows::remove(&late);
+        program.quitAll();
+        QCOMPARE(m_platform.exitStatus, std::optional<int>(0));
+        // The inner call unloads what is left and ends the process; the window loaded
+        // meanwhile is left to the ending.
+        QCOMPARE(unloadedWhenTheProcessEnded, (QStringList{"first", "second", "third"}));
+        QVERIFY(program.isLoaded(&late));
     }
 
     void secondInstanceIsRefusedUntilTheFirstEnds()

@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 namespace karunel {
 
@@ -35,7 +36,9 @@ public:
     std::deque<double> fractions; // 0.0 when empty
     QDate date{2026, 12, 12};
     int seeds = 0;
-    QList<int> endings;
+    // The status the process ended with; nothing that a real process would run after its
+    // end counts, so only the first ending is kept.
+    std::optional<int> exitStatus;
     bool clipboardOurs = false;
     int clipboardClears = 0;
     std::function<void()> whileMessageShows; // runs inside each message, as a modal box would
@@ -87,7 +90,11 @@ public:
         ++clipboardClears;
         clipboardOurs = false;
     }
-    void endProcess(int status) override { endings.append(status); }
+    void endProcess(int status) override
+    {
+        if (!exitStatus)
+            exitStatus = status;
+    }
 
     QStringList messageTexts() const
     {

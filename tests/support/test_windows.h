@@ -1,22 +1,46 @@
 #pragma once
 
 #include "forms.h"
+#include "frm_closing.h"
 #include "frm_karunel_result.h"
-#include "quit_all.h"
+#include "frm_main.h"
 #include "reading_state.h"
 #include "referral.h"
+#include "shutdown.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QWidget>
+#include <QtGlobal>
 
 namespace karunel {
 
-// Unloads every window a test left behind, as QuitAll would, and deletes them.
-inline void unloadAllWindows()
+// A control of a window, found by its name as tests and assistive technology find it.
+template <typename Control>
+Control &control(const QObject *window, const char *name)
 {
-    for (int round = 0; round < 4 && !LoadedWindows::inLoadOrder().empty(); ++round)
-        QuitAll();
+    auto *found = window ? window->findChild<Control *>(QLatin1String(name)) : nullptr;
+    if (!found)
+        qFatal("no control named %s", name);
+    return *found;
+}
+
+// True when `upper` lies in front of `lower`, a sibling in the same container.
+inline bool isAbove(const QWidget *upper, const QWidget *lower)
+{
+    const QObjectList &children = upper->parentWidget()->children();
+    return children.indexOf(upper) > children.indexOf(lower);
+}
+
+// Every window a test left behind goes, without its close handling, as at the end of the
+// process; the next test starts with none loaded and no shutdown under way.
+inline void discardAllWindows()
+{
+    delete forms::closingScreen();
+    delete forms::resultWindow();
+    delete forms::mainWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    shutdown() = Shutdown{};
 }
 
 // A reading for the sign, shown in the result window as a reading or an opened file shows it.
@@ -32,7 +56,7 @@ inline frmKarunelResult &shownReading(const QString &sign)
 
 inline void resetProgramState()
 {
-    unloadAllWindows();
+    discardAllWindows();
     readingState() = ReadingState{};
     referralRequest() = ReferralRequest{};
 }

@@ -1,19 +1,17 @@
 // The closing screen, the about window, the promotion draw and the window traffic that
 // ends the program.
+#include "../support/files.h"
 #include "../support/read_only.h"
 #include "../support/recording_platform.h"
 #include "../support/test_windows.h"
 
 #include "clickable_label.h"
 #include "co_brand.h"
-#include "forms.h"
 #include "frm_about.h"
-#include "frm_closing.h"
-#include "frm_karunel_result.h"
-#include "frm_main.h"
 #include "settings_store.h"
 #include "single_instance.h"
 #include "start_up.h"
+#include "web_links.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,6 +30,21 @@
 
 using namespace karunel;
 
+namespace {
+
+// What a start-up finds where the settings file should be.
+enum class SettingsDamage { Corrupt, Folder, Unwritable };
+
+QUrl homePage()
+{
+    return QUrl(WebEndpoints::homePage());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(SettingsDamage)
+Q_DECLARE_METATYPE(PromotionInFront)
+
 class ClosingTest : public QObject {
     Q_OBJECT
 
@@ -44,12 +57,6 @@ private:
         QApplication::setActiveWindow(&closing);
         closing.activateWindow();
         return closing;
-    }
-
-    static bool above(const QWidget *upper, const QWidget *lower)
-    {
-        const QObjectList &children = upper->parentWidget()->children();
-        return children.indexOf(upper) > children.indexOf(lower);
     }
 
 private slots:
@@ -80,65 +87,71 @@ private slots:
         m_platform.fractions = {fraction};
         frmClosing &closing = forms::loadClosing();
         QCOMPARE(m_platform.seeds, 1);
-        QCOMPARE(closing.Label2->text(), frmClosing::appeals()[static_cast<std::size_t>(appeal)]);
+        const QLabel &shown = control<QLabel>(&closing, "Label2");
+        QCOMPARE(shown.text(), frmClosing::appeals()[static_cast<std::size_t>(appeal)]);
         QVERIFY(closing.isVisible());
         QVERIFY(closing.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(closing.testAttribute(Qt::WA_ShowWithoutActivating));
         // Shown again later, it keeps its appeal.
         m_platform.fractions = {0.9};
-        forms::hideClosing();
-        forms::mainOrResultClosed();
-        QCOMPARE(closing.Label2->text(), frmClosing::appeals()[static_cast<std::size_t>(appeal)]);
+        forms::hideClosingScreen();
+        forms::loadClosing().showOnTop();
+        QCOMPARE(shown.text(), frmClosing::appeals()[static_cast<std::size_t>(appeal)]);
     }
 
     void placeholdersClearAndReturn()
     {
         frmClosing &closing = activeClosingScreen();
-        closing.txtName->setFocus();
-        QVERIFY(closing.txtName->text().isEmpty());
-        closing.txtName->setText(QStringLiteral("   "));
-        closing.txtEmail->setFocus();
-        QCOMPARE(closing.txtName->text(), QStringLiteral("Your Name"));
-        QVERIFY(closing.txtEmail->text().isEmpty());
+        auto &name = control<QLineEdit>(&closing, "txtName");
+        auto &email = control<QLineEdit>(&closing, "txtEmail");
+        auto &friendName = control<QLineEdit>(&closing, "txtFriendName");
+        auto &friendEmail = control<QLineEdit>(&closing, "txtFriendEmail");
+        auto &message = control<QPlainTextEdit>(&closing, "txtMessage");
+        name.setFocus();
+        QVERIFY(name.text().isEmpty());
+        name.setText(QStringLiteral("   "));
+        email.setFocus();
+        QCOMPARE(name.text(), QStringLiteral("Your Name"));
+        QVERIFY(email.text().isEmpty());
 
         // Another letter case is not the placeholder: kept on focus, not blank on leaving.
-        closing.txtFriendName->setText(QStringLiteral("friend's name"));
-        closing.txtFriendName->setFocus();
-        QCOMPARE(closing.txtFriendName->text(), QStringLiteral("friend's name"));
-        closing.txtFriendEmail->setFocus();
-        QCOMPARE(closing.txtFriendName->text(), QStringLiteral("friend's name"));
-        QCOMPARE(closing.txtEmail->text(), QStringLiteral("Your Email Address"));
+        friendName.setText(QStringLiteral("friend's name"));
+        friendName.setFocus();
+        QCOMPARE(friendName.text(), QStringLiteral("friend's name"));
+        friendEmail.setFocus();
+        QCOMPARE(friendName.text(), QStringLiteral("friend's name"));
+        QCOMPARE(email.text(), QStringLiteral("Your Email Address"));
 
         // The message starts with a line break after its placeholder, so it is kept; once
         // blank and left, it holds the bare placeholder, which the next visit empties.
-        closing.txtMessage->setFocus();
-        QCOMPARE(closing.txtMessage->toPlainText(), QStringLiteral("Your Message\n"));
-        closing.txtMessage->clear();
-        closing.txtName->setFocus();
-        QCOMPARE(closing.txtMessage->toPlainText(), QStringLiteral("Your Message"));
-        closing.txtMessage->setFocus();
-        QVERIFY(closing.txtMessage->toPlainText().isEmpty());
+        message.setFocus();
+        QCOMPARE(message.toPlainText(), QStringLiteral("Your Message\n"));
+        message.clear();
+        name.setFocus();
+        QCOMPARE(message.toPlainText(), QStringLiteral("Your Message"));
+        message.setFocus();
+        QVERIFY(message.toPlainText().isEmpty());
     }
 
     void tabOrder()
     {
         frmClosing &closing = activeClosingScreen();
         QVERIFY(QTest::qWaitForWindowActive(&closing));
-        QCOMPARE(QApplication::focusWidget(), closing.cmdClose);
-        const QList<QWidget *> order{closing.Check1, closing.txtName, closing.cmdSubmit, closing.txtEmail,
-            closing.txtFriendEmail, closing.txtFriendName, closing.txtMessage};
-        for (QWidget *next : order) {
+        QCOMPARE(QApplication::focusWidget(), &control<QWidget>(&closing, "cmdClose"));
+        for (const char *next :
+            {"Check1", "txtName", "cmdSubmit", "txtEmail", "txtFriendEmail", "txtFriendName", "txtMessage"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), next);
+            QCOMPARE(QApplication::focusWidget(), &control<QWidget>(&closing, next));
         }
         // The message box lies below the frame's lower edge: never seen.
-        QVERIFY(closing.txtMessage->y() >= closing.Frame2->height());
+        QVERIFY(control<QWidget>(&closing, "txtMessage").y() >= control<QWidget>(&closing, "Frame2").height());
     }
 
     void typedSpacesAreRefusedInAddresses()
     {
         frmClosing &closing = activeClosingScreen();
-        for (QLineEdit *box : {closing.txtEmail, closing.txtFriendEmail}) {
+        for (const char *name : {"txtEmail", "txtFriendEmail"}) {
+            auto *box = &control<QLineEdit>(&closing, name);
             m_platform.messages.clear();
             box->setFocus();
             QTest::keyClicks(box, QStringLiteral("a b"));
@@ -151,37 +164,40 @@ private slots:
             QCOMPARE(box->text(), QStringLiteral("ab c"));
             QCOMPARE(m_platform.messages.size(), 1);
         }
-        QTest::keyClicks(closing.txtName, QStringLiteral("A B"));
+        QTest::keyClicks(&control<QLineEdit>(&closing, "txtName"), QStringLiteral("A B"));
         QCOMPARE(m_platform.messages.size(), 1);
     }
 
     void checkBoxUnticksItselfAndOpensTheHomePage()
     {
-        frmClosing &closing = forms::loadClosing();
-        closing.Check1->click();
-        QVERIFY(!closing.Check1->isChecked());
-        closing.Check1->click();
-        QVERIFY(!closing.Check1->isChecked());
-        QCOMPARE(m_platform.openedUrls,
-            (QList<QUrl>{QUrl("https://www.example.com"), QUrl("https://www.example.com")}));
+        auto &check = control<QPushButton>(&forms::loadClosing(), "Check1");
+        check.click();
+        QVERIFY(!check.isChecked());
+        check.click();
+        QVERIFY(!check.isChecked());
+        QCOMPARE(m_platform.openedUrls, (QList<QUrl>{homePage(), homePage()}));
     }
 
     void submitSendsTheFormAsItStands()
     {
         frmClosing &closing = forms::loadClosing();
-        closing.cmdSubmit->click();
+        auto &submit = control<QPushButton>(&closing, "cmdSubmit");
+        submit.click();
         QCOMPARE(m_platform.messageTexts(), QStringList{"Please Enter Proper Email Address"});
-        closing.txtName->setText(QStringLiteral(" Asha "));
-        closing.txtEmail->setText(QStringLiteral("asha@mail.example"));
-        closing.txtFriendName->setText(QStringLiteral("Ravi"));
-        closing.txtFriendEmail->setText(QStringLiteral("ravi@mail.example"));
-        closing.cmdSubmit->click();
+        control<QLineEdit>(&closing, "txtName").setText(QStringLiteral(" Asha "));
+        control<QLineEdit>(&closing, "txtEmail").setText(QStringLiteral("asha@mail.example"));
+        control<QLineEdit>(&closing, "txtFriendName").setText(QStringLiteral("Ravi"));
+        control<QLineEdit>(&closing, "txtFriendEmail").setText(QStringLiteral("ravi@mail.example"));
+        submit.click();
         QCOMPARE(m_platform.openedUrls.size(), 1);
+        // The untouched message box is sent with its line break.
         QCOMPARE(QString::fromLatin1(m_platform.openedUrls[0].toEncoded()),
-            QStringLiteral("https://www.example.com/vxsw-refer-a-friend.php?taf1=Asha&taf2=asha%40mail.example"
-                           "&taf3=Your%20Message%0D%0A&taf4=Ravi&taf5=ravi%40mail.example"
-                           "&taf6=https%3A%2F%2Fkarunel.example.org%2F"));
-        QCOMPARE(closing.txtName->text(), QStringLiteral(" Asha ")); // the boxes keep their texts
+            WebEndpoints::referFriendPage()
+                + QStringLiteral("?taf1=Asha&taf2=asha%40mail.example&taf3=Your%20Message%0D%0A&taf4=Ravi"
+                                 "&taf5=ravi%40mail.example&taf6=")
+                + QString::fromLatin1(QUrl::toPercentEncoding(WebEndpoints::programSite())));
+        QCOMPARE(control<QLineEdit>(&closing, "txtName").text(),
+            QStringLiteral(" Asha ")); // the boxes keep their texts
         QVERIFY(closing.isVisible());
     }
 
@@ -198,28 +214,26 @@ private slots:
         frmMain &main = forms::loadMain();
         main.show();
         if (byMenu)
-            main.mnuExit->trigger();
+            control<QAction>(&main, "mnuExit").trigger();
         else
             main.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!forms::mainWindow());
         QVERIFY(forms::closingScreen() && forms::closingScreen()->isVisible());
-        QVERIFY(m_platform.endings.isEmpty());
+        QVERIFY(!m_platform.exitStatus);
 
         // Leaving the closing screen ends the program, by its button or its close box.
         if (byMenu)
-            forms::closingScreen()->cmdClose->click();
+            control<QPushButton>(forms::closingScreen(), "cmdClose").click();
         else
             forms::closingScreen()->close();
-        QCOMPARE(m_platform.endings, QList<int>{0});
+        QCOMPARE(m_platform.exitStatus, std::optional<int>(0));
     }
 
     void closingTheResultWindowBringsUpTheClosingScreen()
     {
-        readingState().sign = QStringLiteral("Leo");
-        ShowSunSign();
-        forms::resultWindow()->show();
-        forms::resultWindow()->mnuExit->trigger();
+        frmKarunelResult &result = shownReading(QStringLiteral("Leo"));
+        control<QAction>(&result, "mnuExit").trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!forms::resultWindow());
         QVERIFY(!forms::mainWindow());
@@ -229,10 +243,9 @@ private slots:
     void quitAllUnloadsEveryWindow()
     {
         forms::loadMain().show();
-        forms::loadClosing();
-        forms::hideClosing();
+        forms::hideClosingScreen();
         QuitAll();
-        QCOMPARE(m_platform.endings, QList<int>{0});
+        QCOMPARE(m_platform.exitStatus, std::optional<int>(0));
         QVERIFY(!forms::mainWindow());
         QVERIFY(!forms::closingScreen());
     }
@@ -240,24 +253,29 @@ private slots:
     void promotionDrawRaisesOneLabel_data()
     {
         QTest::addColumn<double>("fraction");
-        QTest::addColumn<bool>("coBrandInFront");
-        QTest::newRow("1: co-brand") << 0.0 << true;
-        QTest::newRow("2: fully branded") << 0.2 << false;
-        QTest::newRow("5: co-brand") << 0.7 << true;
-        QTest::newRow("7: as laid out") << 0.99 << false;
+        QTest::addColumn<PromotionInFront>("before");
+        QTest::addColumn<PromotionInFront>("after");
+        const auto co = PromotionInFront::CoBrand;
+        const auto full = PromotionInFront::FullBrand;
+        QTest::newRow("1: co-brand over the layout's order") << 0.0 << full << co;
+        QTest::newRow("2: fully branded over a raised co-brand") << 0.2 << co << full;
+        QTest::newRow("5: co-brand") << 0.7 << full << co;
+        QTest::newRow("7: the layout's order stays") << 0.99 << full << full;
+        QTest::newRow("7: a raised co-brand stays") << 0.99 << co << co;
     }
 
     void promotionDrawRaisesOneLabel()
     {
         QFETCH(double, fraction);
-        QFETCH(bool, coBrandInFront);
+        QFETCH(PromotionInFront, before);
+        QFETCH(PromotionInFront, after);
         frmMain &main = forms::loadMain();
-        main.lblCobrand->raise(); // the draw must decide, not the previous order
-        if (fraction > 0.9)
-            main.lblFullBrand->raise();
+        main.bringToFront(before);
         m_platform.fractions = {fraction};
         CoBrand_Randomize();
-        QCOMPARE(above(main.lblCobrand, main.lblFullBrand), coBrandInFront);
+        const bool coBrandInFront =
+            isAbove(&control<QWidget>(&main, "lblCobrand"), &control<QWidget>(&main, "lblFullBrand"));
+        QCOMPARE(coBrandInFront, after == PromotionInFront::CoBrand);
     }
 
     void startUpRemindsBeforeTheMainWindow()
@@ -275,25 +293,26 @@ private slots:
         QVERIFY(m_platform.messages[0].text.startsWith(QStringLiteral("There maybe an update")));
         QVERIFY(!mainWindowDuringMessage);
         QVERIFY(forms::mainWindow() && forms::mainWindow()->isVisible());
-        QVERIFY(above(forms::mainWindow()->lblCobrand, forms::mainWindow()->lblFullBrand));
+        QVERIFY(isAbove(&control<QWidget>(forms::mainWindow(), "lblCobrand"),
+            &control<QWidget>(forms::mainWindow(), "lblFullBrand")));
         QCOMPARE(int(intCoBrandRandomNumber), 1);
-        QVERIFY(m_platform.endings.isEmpty());
+        QVERIFY(!m_platform.exitStatus);
         instance.release();
     }
 
     void startUpSurvivesABadSettingsFile_data()
     {
-        QTest::addColumn<QString>("damage");
+        QTest::addColumn<SettingsDamage>("damage");
         QTest::addColumn<bool>("due"); // a reminder is due: the one message the start may show
-        QTest::newRow("corrupt") << "corrupt" << false;
-        QTest::newRow("a folder where the file should be") << "folder" << false;
-        QTest::newRow("not writable, first run") << "unwritable" << false;
-        QTest::newRow("not writable, reminder due") << "unwritable" << true;
+        QTest::newRow("corrupt") << SettingsDamage::Corrupt << false;
+        QTest::newRow("a folder where the file should be") << SettingsDamage::Folder << false;
+        QTest::newRow("not writable, first run") << SettingsDamage::Unwritable << false;
+        QTest::newRow("not writable, reminder due") << SettingsDamage::Unwritable << true;
     }
 
     void startUpSurvivesABadSettingsFile()
     {
-        QFETCH(QString, damage);
+        QFETCH(SettingsDamage, damage);
         QFETCH(bool, due);
         const QString path = settingsFilePath();
         QFile::remove(path);
@@ -301,24 +320,25 @@ private slots:
         QDir().mkpath(QFileInfo(path).path());
         if (due)
             QVERIFY(WriteStoredSetting(QStringLiteral("Duration"), QStringLiteral("2026-10-01")));
-        if (damage == QLatin1String("corrupt")) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray("\x00\xff[Settings\n=\x01\x02%%%\n[[[\r\n", 20).repeated(50));
-        } else if (damage == QLatin1String("folder")) {
+        switch (damage) {
+        case SettingsDamage::Corrupt:
+            QVERIFY(writeFile(path, QByteArray("\x00\xff[Settings\n=\x01\x02%%%\n[[[\r\n", 20).repeated(50)));
+            break;
+        case SettingsDamage::Folder:
             QVERIFY(QDir().mkpath(path));
-        } else if (!due) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
-        if (damage == QLatin1String("unwritable"))
+            break;
+        case SettingsDamage::Unwritable:
+            if (!due)
+                QVERIFY(writeFile(path, {}));
             QVERIFY(makeUnwritable(path));
+            break;
+        }
         m_platform.answers = {MessageAnswer::Yes};
 
         QTemporaryDir dir;
         SingleInstance instance(dir.filePath(QStringLiteral("Karunel.lock")));
         StartUp(instance);
-        if (damage == QLatin1String("unwritable"))
+        if (damage == SettingsDamage::Unwritable)
             QVERIFY(makeUnwritable(path, false));
         QFile::remove(path);
         QDir().rmdir(path);
@@ -327,7 +347,7 @@ private slots:
         QCOMPARE(m_platform.messages.size(), due ? 1 : 0);
         // The reminder could not remember its answer, so it opens nothing.
         QVERIFY(m_platform.openedUrls.isEmpty());
-        QVERIFY(m_platform.endings.isEmpty());
+        QVERIFY(!m_platform.exitStatus);
         instance.release();
     }
 
@@ -342,7 +362,7 @@ private slots:
         StartUp(second);
         QCOMPARE(m_platform.messageTexts(), QStringList{"Application is already running"});
         QCOMPARE(m_platform.messages[0].icon, MessageIcon::Information);
-        QCOMPARE(m_platform.endings, QList<int>{0});
+        QCOMPARE(m_platform.exitStatus, std::optional<int>(0));
         QVERIFY(!forms::mainWindow());
         QCOMPARE(m_platform.seeds, 0);
         QVERIFY(!QFile::exists(settingsFilePath())); // the settings are not touched
@@ -366,15 +386,15 @@ private slots:
             auto *about = qobject_cast<frmAbout *>(QApplication::activeModalWidget());
             QVERIFY(about);
             wasModal = about->isModal();
-            okHadFocus = about->focusWidget() == about->cmdOK;
-            about->lblHomePage->clicked();
+            okHadFocus = about->focusWidget() == &control<QWidget>(about, "cmdOK");
+            control<ClickableLabel>(about, "lblHomePage").click();
             QTest::keyClick(about, Qt::Key(key));
         });
-        main.mnuAbout->trigger(); // returns once the about window is closed
+        control<QAction>(&main, "mnuAbout").trigger(); // returns once the about window is closed
         QVERIFY(wasModal);
         QVERIFY(okHadFocus);
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(m_platform.openedUrls, QList<QUrl>{QUrl("https://www.example.com")});
+        QCOMPARE(m_platform.openedUrls, QList<QUrl>{homePage()});
     }
 };
 

@@ -1,19 +1,18 @@
 // A reading from outside the windows: named on the command line or dropped on the main
 // window; and a reading going out: printed or exported as PDF.
+#include "../support/files.h"
 #include "../support/read_only.h"
 #include "../support/recording_platform.h"
 #include "../support/test_windows.h"
 
 #include "clickable_label.h"
-#include "forms.h"
 #include "frm_about.h"
-#include "frm_closing.h"
-#include "frm_karunel_result.h"
-#include "frm_main.h"
 #include "print_view.h"
 #include "settings_store.h"
 #include "single_instance.h"
 #include "start_up.h"
+#include "sun_sign.h"
+#include "web_links.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -31,13 +30,6 @@
 using namespace karunel;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QString pdfText(const QString &path)
 {
@@ -81,7 +73,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, sign);
         QTemporaryDir dir;
-        writeFile(dir.filePath(name), bytes);
+        QVERIFY(writeFile(dir.filePath(name), bytes));
         SingleInstance instance(dir.filePath(QStringLiteral("Karunel.lock")));
         StartUp(instance, dir.filePath(name));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -92,7 +84,7 @@ private slots:
         } else {
             QVERIFY(m_platform.messages.isEmpty());
             QVERIFY(!forms::mainWindow());
-            QCOMPARE(forms::resultWindow()->lblResult[0]->text(), sign);
+            QCOMPARE(control<QLabel>(forms::resultWindow(), "lblResult0").text(), sign);
             QVERIFY(!forms::closingScreen()->isVisible());
         }
         instance.release();
@@ -101,7 +93,7 @@ private slots:
     void droppedReadingOpens()
     {
         QTemporaryDir dir;
-        writeFile(dir.filePath(QStringLiteral("pisces.bsr")), "xjhxnU\r\n");
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("pisces.bsr")), "xjhxnU\r\n"));
         frmMain &main = forms::loadMain();
         main.show();
         QVERIFY(main.acceptDrops());
@@ -123,7 +115,7 @@ private slots:
         frmKarunelResult &result = shownReading(QStringLiteral("Leo"));
         QStringList items;
         QList<QChar> mnemonics;
-        for (QAction *action : result.mnuFile->actions()) {
+        for (QAction *action : control<QMenu>(&result, "mnuFile").actions()) {
             items << (action->isSeparator() ? QStringLiteral("-") : action->text());
             const qsizetype amp = action->text().indexOf(QLatin1Char('&'));
             if (amp >= 0)
@@ -136,7 +128,7 @@ private slots:
     void printedReadingHoldsBothTabs()
     {
         frmKarunelResult &result = shownReading(QStringLiteral("Aries"));
-        result.mnuPrint->trigger();
+        control<QAction>(&result, "mnuPrint").trigger();
         QCOMPARE(m_platform.printed.size(), 1);
         const QString text = m_platform.printed[0];
         for (const char *part : {"Sun Sign Details", "Ruling Planet", "Mars", "Leo, Sagittarius",
@@ -147,8 +139,7 @@ private slots:
 
     void paperColoursAreDark()
     {
-        frmKarunelResult &result = shownReading(QStringLiteral("Leo"));
-        const auto document = printableReading(result, QStringLiteral("Leo"));
+        const auto document = printableReading(sunSignTable()[4], QStringLiteral("Leo"));
         int pictures = 0;
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
             for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -168,7 +159,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("aries.pdf"));
         m_platform.savePaths = {path};
-        result.mnuExportPdf->trigger();
+        control<QAction>(&result, "mnuExportPdf").trigger();
         QVERIFY(m_platform.messages.isEmpty());
         QCOMPARE(m_platform.saveDialogs[0].defaultSuffix, QStringLiteral("pdf"));
         QFile pdf(path);
@@ -185,11 +176,12 @@ private slots:
         frmKarunelResult &result = shownReading(QStringLiteral("Aries"));
         QTemporaryDir dir;
         const QString old = dir.filePath(QStringLiteral("old.pdf"));
-        writeFile(old, "%PDF-1.4 an earlier export");
+        QVERIFY(writeFile(old, "%PDF-1.4 an earlier export"));
         m_platform.savePaths = {dir.filePath(QStringLiteral("gone/new.pdf")), old};
-        result.mnuExportPdf->trigger();
+        auto &exportPdf = control<QAction>(&result, "mnuExportPdf");
+        exportPdf.trigger();
         QVERIFY(makeUnwritable(dir.path()));
-        result.mnuExportPdf->trigger();
+        exportPdf.trigger();
         QVERIFY(makeUnwritable(dir.path(), false));
 
         QCOMPARE(m_platform.messages.size(), 2);
@@ -197,9 +189,7 @@ private slots:
             QVERIFY(message.text.startsWith(QStringLiteral("The reading could not be exported")));
             QCOMPARE(message.icon, MessageIcon::Stop);
         }
-        QFile kept(old);
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), QByteArray("%PDF-1.4 an earlier export"));
+        QCOMPARE(contentOf(old), QByteArray("%PDF-1.4 an earlier export"));
     }
 
     void everyControlHasAnAccessibleName()
@@ -220,27 +210,30 @@ private slots:
             }
         }
         // The value labels are heard with their captions.
-        QCOMPARE(QAccessible::queryAccessibleInterface(result.lblResult[1])->text(QAccessible::Name),
+        auto &element = control<QLabel>(&result, "lblResult1");
+        QCOMPARE(QAccessible::queryAccessibleInterface(&element)->text(QAccessible::Name),
             QStringLiteral("Element: Earth"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(result.lblResult[9])->text(QAccessible::Name),
-            QStringLiteral("Famous Person: ") + result.lblResult[9]->text());
+        auto &people = control<QLabel>(&result, "lblResult9");
+        QCOMPARE(QAccessible::queryAccessibleInterface(&people)->text(QAccessible::Name),
+            QStringLiteral("Famous Person: ") + people.text());
     }
 
     void linksCanBePressedWithoutAMouse()
     {
         frmMain &main = forms::loadMain();
-        QAccessibleInterface *link = QAccessible::queryAccessibleInterface(main.Label14);
+        QAccessibleInterface *link = QAccessible::queryAccessibleInterface(&control<QWidget>(&main, "Label14"));
         QCOMPARE(link->role(), QAccessible::Link);
         QVERIFY(link->actionInterface());
         link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(m_platform.openedUrls, QList<QUrl>{QUrl("https://www.example.com")});
+        QCOMPARE(m_platform.openedUrls, QList<QUrl>{QUrl(WebEndpoints::homePage())});
     }
 
     void reportPicturesNameTheirBead()
     {
         frmKarunelResult &result = shownReading(QStringLiteral("Gemini"));
         QStringList alternatives;
-        for (QTextBlock block = result.RTB->document()->begin(); block.isValid(); block = block.next())
+        for (QTextBlock block = control<QTextEdit>(&result, "RTB").document()->begin(); block.isValid();
+             block = block.next())
             for (auto it = block.begin(); !it.atEnd(); ++it)
                 if (it.fragment().charFormat().isImageFormat())
                     alternatives << it.fragment().charFormat().property(QTextFormat::ImageAltText).toString();
@@ -250,7 +243,7 @@ private slots:
     void picturesHaveSourcesTwiceTheirSize()
     {
         frmKarunelResult &result = shownReading(QStringLiteral("Gemini"));
-        QCOMPARE(result.picSunSign->pixmap().deviceIndependentSize(), QSizeF(200, 200));
+        QCOMPARE(control<QLabel>(&result, "picSunSign").pixmap().deviceIndependentSize(), QSizeF(200, 200));
         QVERIFY(QImage(QStringLiteral(":/signs/gemini.jpg")).width() >= 400);
         QVERIFY(QImage(QStringLiteral(":/signs/placeholder.jpg")).width() >= 400);
         for (int bead = 0; bead < 15; ++bead)

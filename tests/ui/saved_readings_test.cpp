@@ -1,12 +1,8 @@
 // Saving a reading from the result window and opening one from the main window.
+#include "../support/files.h"
 #include "../support/read_only.h"
 #include "../support/recording_platform.h"
 #include "../support/test_windows.h"
-
-#include "forms.h"
-#include "frm_closing.h"
-#include "frm_karunel_result.h"
-#include "frm_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,20 +18,36 @@ using namespace karunel;
 
 namespace {
 
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+// How a save goes wrong after the person has chosen where to save.
+enum class SaveFailure { FolderGone, DiskFull, TargetIsAFolder, FolderMadeReadOnly };
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+// What the open dialog hands over.
+enum class FileKind { Written, Missing, HugeSparse };
+
+// Every write past `bytes` bytes fails for as long as this lives, as on a full disk; root
+// cannot get round it.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        rlimit tiny = m_before;
+        tiny.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_before); }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_before{};
+};
 
 } // namespace
+
+Q_DECLARE_METATYPE(SaveFailure)
+Q_DECLARE_METATYPE(FileKind)
 
 class SavedReadingsTest : public QObject {
     Q_OBJECT
@@ -57,9 +69,10 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("asha.bsr"));
         m_platform.savePaths = {path, path};
-        result.cmdSave->click();
+        auto &save = control<QPushButton>(&result, "cmdSave");
+        save.click();
         QCOMPARE(contentOf(path), QByteArray("tjQ\r\n"));
-        result.cmdSave->click(); // a second save of the same reading is identical
+        save.click(); // a second save of the same reading is identical
         QCOMPARE(contentOf(path), QByteArray("tjQ\r\n"));
 
         QCOMPARE(m_platform.saveDialogs.size(), 2);
@@ -74,54 +87,64 @@ private slots:
 
     void cancelledSaveWritesNothing()
     {
-        frmKarunelResult &result = shownReading(QStringLiteral("Leo"));
+        // A reading saved once, then another reading whose save is cancelled: the file of
+        // the first stays as it was, and nothing else appears beside it.
         QTemporaryDir dir;
-        result.cmdSave->click(); // the fake dialog answers with a cancel
-        QVERIFY(QDir(dir.path()).isEmpty());
+        const QString path = dir.filePath(QStringLiteral("asha.bsr"));
+        m_platform.savePaths = {path};
+        control<QPushButton>(&shownReading(QStringLiteral("Leo")), "cmdSave").click();
+        frmKarunelResult &result = shownReading(QStringLiteral("Aries"));
+        control<QPushButton>(&result, "cmdSave").click(); // the fake dialog answers with a cancel
+
+        QCOMPARE(m_platform.saveDialogs.size(), 2);
+        QCOMPARE(contentOf(path), QByteArray("tjQ\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"asha.bsr"});
         QVERIFY(m_platform.messages.isEmpty());
         QVERIFY(result.isVisible());
     }
 
     void failedSaveKeepsTheOldFileAndSaysSo_data()
     {
-        QTest::addColumn<QString>("failure");
-        QTest::newRow("folder gone") << "folder";
-        QTest::newRow("disk full while writing") << "full";
-        QTest::newRow("target is a folder") << "directory";
-        QTest::newRow("folder made read-only while the dialog was open") << "read-only";
+        QTest::addColumn<SaveFailure>("failure");
+        QTest::newRow("folder gone") << SaveFailure::FolderGone;
+        QTest::newRow("disk full while writing") << SaveFailure::DiskFull;
+        QTest::newRow("target is a folder") << SaveFailure::TargetIsAFolder;
+        QTest::newRow("folder made read-only while the dialog was open") << SaveFailure::FolderMadeReadOnly;
     }
 
     void failedSaveKeepsTheOldFileAndSaysSo()
     {
-        QFETCH(QString, failure);
+        QFETCH(SaveFailure, failure);
         frmKarunelResult &result = shownReading(QStringLiteral("Aries"));
         QTemporaryDir dir;
-        QString path = dir.filePath(QStringLiteral("old.bsr"));
-        writeFile(path, "tjQ\r\n");
-        if (failure == QLatin1String("folder"))
+        const QString old = dir.filePath(QStringLiteral("old.bsr"));
+        QVERIFY(writeFile(old, "tjQ\r\n"));
+        QString path = old;
+        switch (failure) {
+        case SaveFailure::FolderGone:
             path = dir.filePath(QStringLiteral("no such folder/new.bsr"));
-        if (failure == QLatin1String("directory"))
-            QVERIFY(QDir(dir.path()).mkpath(path = dir.filePath(QStringLiteral("taken.bsr"))));
-        m_platform.savePaths = {path};
-        if (failure == QLatin1String("read-only"))
+            break;
+        case SaveFailure::TargetIsAFolder:
+            path = dir.filePath(QStringLiteral("taken.bsr"));
+            QVERIFY(QDir().mkpath(path));
+            break;
+        case SaveFailure::FolderMadeReadOnly:
             m_platform.whileDialogShows = [&] { QVERIFY(makeUnwritable(dir.path())); };
-
-        rlimit before{};
-        if (failure == QLatin1String("full")) {
-            // Every write past two bytes fails, as on a full disk; root cannot get round it.
-            std::signal(SIGXFSZ, SIG_IGN);
-            getrlimit(RLIMIT_FSIZE, &before);
-            rlimit tiny = before;
-            tiny.rlim_cur = 2;
-            setrlimit(RLIMIT_FSIZE, &tiny);
+            break;
+        case SaveFailure::DiskFull:
+            break;
         }
-        result.cmdSave->click();
-        if (failure == QLatin1String("full"))
-            setrlimit(RLIMIT_FSIZE, &before);
-        if (failure == QLatin1String("read-only"))
+        m_platform.savePaths = {path};
+        {
+            std::optional<FileSizeLimit> full;
+            if (failure == SaveFailure::DiskFull)
+                full.emplace(2);
+            control<QPushButton>(&result, "cmdSave").click();
+        }
+        if (failure == SaveFailure::FolderMadeReadOnly)
             QVERIFY(makeUnwritable(dir.path(), false));
 
-        QCOMPARE(contentOf(dir.filePath(QStringLiteral("old.bsr"))), QByteArray("tjQ\r\n"));
+        QCOMPARE(contentOf(old), QByteArray("tjQ\r\n"));
         QCOMPARE(m_platform.messages.size(), 1);
         QVERIFY(m_platform.messages[0].text.startsWith(QStringLiteral("The reading could not be saved")));
         QCOMPARE(m_platform.messages[0].icon, MessageIcon::Stop);
@@ -133,40 +156,50 @@ private slots:
     void openCommand_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<FileKind>("kind");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("sign"); // empty: "Please Check The File."
 
-        QTest::newRow("leo.bsr") << "leo.bsr" << QByteArray("tjQ\r\n") << "Leo";
-        QTest::newRow("several lines") << "lines.bsr" << QByteArray("tjQ\r\nfxnuNA\r\n") << "Leo";
-        QTest::newRow("readingbsr, no dot") << "readingbsr" << QByteArray("xjhxnU\r\n") << "Pisces";
-        QTest::newRow("reading.BSR") << "reading.BSR" << QByteArray("tjQ\r\n") << QString();
-        QTest::newRow("no line end") << "bare.bsr" << QByteArray("tjQ") << "Leo";
-        QTest::newRow("empty") << "empty.bsr" << QByteArray() << QString();
-        QTest::newRow("garbage") << "junk.bsr" << QByteArray("\x89PNG\r\n\x1a\n\x00\x00", 10) << QString();
-        QTest::newRow("lower-case sign") << "lower.bsr" << QByteArray("tjq\r\n") << QString();
-        QTest::newRow("vanished") << "vanished.bsr" << QByteArray("<none>") << QString();
-        QTest::newRow("a gibibyte, sparse") << "huge.bsr" << QByteArray("<huge>") << QString();
+        const auto written = FileKind::Written;
+        QTest::newRow("leo.bsr") << "leo.bsr" << written << QByteArray("tjQ\r\n") << "Leo";
+        QTest::newRow("several lines") << "lines.bsr" << written << QByteArray("tjQ\r\nfxnuNA\r\n") << "Leo";
+        QTest::newRow("readingbsr, no dot") << "readingbsr" << written << QByteArray("xjhxnU\r\n") << "Pisces";
+        QTest::newRow("reading.BSR") << "reading.BSR" << written << QByteArray("tjQ\r\n") << QString();
+        QTest::newRow("no line end") << "bare.bsr" << written << QByteArray("tjQ") << "Leo";
+        QTest::newRow("empty") << "empty.bsr" << written << QByteArray() << QString();
+        QTest::newRow("garbage") << "junk.bsr" << written << QByteArray("\x89PNG\r\n\x1a\n\x00\x00", 10)
+                                 << QString();
+        QTest::newRow("lower-case sign") << "lower.bsr" << written << QByteArray("tjq\r\n") << QString();
+        QTest::newRow("vanished") << "vanished.bsr" << FileKind::Missing << QByteArray() << QString();
+        QTest::newRow("a gibibyte, sparse") << "huge.bsr" << FileKind::HugeSparse << QByteArray() << QString();
     }
 
     void openCommand()
     {
         QFETCH(QString, name);
+        QFETCH(FileKind, kind);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, sign);
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
-        if (bytes == "<huge>") {
+        switch (kind) {
+        case FileKind::Written:
+            QVERIFY(writeFile(path, bytes));
+            break;
+        case FileKind::HugeSparse: {
             QFile huge(path);
             QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 30));
-        } else if (bytes != "<none>") {
-            writeFile(path, bytes);
+            break;
+        }
+        case FileKind::Missing:
+            break;
         }
 
         readingState().sign = QStringLiteral("Virgo");
         frmMain &main = forms::loadMain();
         main.show();
         m_platform.openPaths = {path};
-        main.cmdOpen->click();
+        control<QPushButton>(&main, "cmdOpen").click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         QCOMPARE(m_platform.openDialogs.size(), 1);
@@ -185,7 +218,7 @@ private slots:
         QCOMPARE(readingState().sign, sign);
         QVERIFY(!forms::mainWindow());
         QVERIFY(forms::resultWindow() && forms::resultWindow()->isVisible());
-        QCOMPARE(forms::resultWindow()->lblResult[0]->text(), sign);
+        QCOMPARE(control<QLabel>(forms::resultWindow(), "lblResult0").text(), sign);
         QVERIFY(!forms::closingScreen()->isVisible());
     }
 
@@ -194,7 +227,7 @@ private slots:
         readingState().sign = QStringLiteral("Virgo");
         frmMain &main = forms::loadMain();
         main.show();
-        main.cmdOpen->click();
+        control<QPushButton>(&main, "cmdOpen").click();
         QVERIFY(m_platform.messages.isEmpty());
         QCOMPARE(forms::mainWindow(), &main);
         QVERIFY(!forms::resultWindow());

@@ -3,8 +3,6 @@
 #include "../support/test_windows.h"
 
 #include "desktop_platform.h"
-#include "forms.h"
-#include "frm_karunel_result.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -62,29 +60,27 @@ private slots:
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
         setPlatform(&m_platform);
-        readingState().sign = QStringLiteral("Libra");
-        ShowSunSign();
-        ComposeReport();
-        forms::resultWindow()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(forms::resultWindow()));
+        QVERIFY(QTest::qWaitForWindowExposed(&shownReading(QStringLiteral("Libra"))));
     }
 
-    void cleanupTestCase() { unloadAllWindows(); }
+    void cleanupTestCase() { discardAllWindows(); }
 
     void boxes_data()
     {
-        QTest::addColumn<int>("box");
-        QTest::newRow("report") << 0;
-        QTest::newRow("positive traits") << 1;
-        QTest::newRow("negative traits") << 2;
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("report") << 1 << "RTB";
+        QTest::newRow("positive traits") << 0 << "txtTraits0";
+        QTest::newRow("negative traits") << 0 << "txtTraits1";
     }
 
     void boxes()
     {
-        QFETCH(int, box);
+        QFETCH(int, tab);
+        QFETCH(QString, box);
         frmKarunelResult *result = forms::resultWindow();
-        result->TS->setCurrentIndex(box == 0 ? 1 : 0);
-        QTextEdit *edit = box == 0 ? result->RTB : result->txtTraits[static_cast<std::size_t>(box - 1)];
+        control<QTabWidget>(result, "TS").setCurrentIndex(tab);
+        QTextEdit *edit = &control<QTextEdit>(result, qPrintable(box));
 
         copyFromAnotherProgram(QStringLiteral("kept from another program"));
         touch(edit->viewport());

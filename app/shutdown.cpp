@@ -1,0 +1,75 @@
+#include "shutdown.h"
+
+#include "platform.h"
+
+#include <algorithm>
+
+namespace karunel {
+
+void Shutdown::windowLoaded(QObject *window, Unload unload)
+{
+    if (!isLoaded(window))
+        m_loaded.push_back({window, std::move(unload)});
+}
+
+void Shutdown::windowUnloaded(const QObject *window)
+{
+    std::erase_if(m_loaded, [window](const Entry &e) { return e.window == window; });
+}
+
+bool Shutdown::isLoaded(const QObject *window) const
+{
+    return window && std::any_of(m_loaded.begin(), m_loaded.end(), [window](const Entry &e) {
+        return e.window == window;
+    });
+}
+
+std::vector<QObject *> Shutdown::windowsInLoadOrder() const
+{
+    std::vector<QObject *> windows;
+    for (const Entry &e : m_loaded) {
+        if (e.window)
+            windows.push_back(e.window.data());
+    }
+    return windows;
+}
+
+void Shutdown::setLastStep(std::function<void()> step)
+{
+    m_lastStep = std::move(step);
+}
+
+void Shutdown::quitAll()
+{
+    if (!m_quitting) {
+        m_quitting = true;
+        for (QObject *window : windowsInLoadOrder())
+            m_toUnload.emplace_back(window);
+    }
+    while (!m_toUnload.empty()) {
+        const QPointer<QObject> window = m_toUnload.front();
+        m_toUnload.pop_front();
+        const auto entry =
+            std::find_if(m_loaded.begin(), m_loaded.end(), [&](const Entry &e) { return e.window == window; });
+        if (!window || entry == m_loaded.end())
+            continue; // already unloaded by an earlier window's close handling
+        const Unload unload = entry->unload; // unloading removes the entry
+        unload();
+    }
+    if (m_lastStep)
+        m_lastStep();
+    platform().endProcess(0);
+}
+
+Shutdown &shutdown()
+{
+    static Shutdown program;
+    return program;
+}
+
+void QuitAll()
+{
+    shutdown().quitAll();
+}
+
+} // namespace karunel

@@ -1,0 +1,43 @@
+#include "labels.h"
+
+#include "clickable_label.h"
+#include "look.h"
+
+namespace karunel {
+
+void fitToText(QLabel *label)
+{
+    // Cheaper than adjustSize(), which polishes the label ahead of its window.
+    const QFontMetrics metrics = label->fontMetrics();
+    const int margin = 2 * label->margin();
+    label->resize(metrics.horizontalAdvance(label->text()) + margin + 1, metrics.height() + margin);
+}
+
+QString labelCaption(const QString &caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+ClickableLabel *linkLabel(
+    QWidget *parent, const QString &name, const QString &caption, const QFont &font, QPoint topLeft)
+{
+    auto *link = new ClickableLabel(parent);
+    link->setObjectName(name);
+    link->setText(caption);
+    QFont underlined = font;
+    underlined.setUnderline(true);
+    link->setFont(underlined);
+    setTextColour(link, colours::yellow);
+    link->move(topLeft);
+    fitToText(link);
+    return link;
+}
+
+} // namespace karunel

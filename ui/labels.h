@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+class QFont;
+class QLabel;
+class QWidget;
+
+namespace karunel {
+
+class ClickableLabel;
+
+// Sizes a one-line label to its text, as a label that sizes itself would be.
+void fitToText(QLabel *label);
+
+// A caption as a label shows it: "&&" is one "&", and a single "&" marks a mnemonic,
+// which a label does not draw.
+QString labelCaption(const QString &caption);
+
+// A label drawn as a web link: yellow, underlined, a hand-shaped pointer, sized to its text.
+ClickableLabel *linkLabel(
+    QWidget *parent, const QString &name, const QString &caption, const QFont &font, QPoint topLeft);
+
+} // namespace karunel

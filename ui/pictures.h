@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+#include <string_view>
+
+namespace karunel {
+
+// The program's icon at every size it is drawn in.
+QIcon programIcon();
+
+// A picture from the resources, shown at `shown` device-independent pixels on a screen with
+// this pixel ratio. The sources are drawn at twice the shown size and scaled smoothly.
+QPixmap scaledPicture(const QString &resource, QSize shown, qreal pixelRatio);
+
+// The sign picture with this key ("aries.jpg" ... or "placeholder.jpg"), shown at 200 x 200.
+QPixmap signPicture(std::string_view key, qreal pixelRatio);
+
+// The picture of bead image number n (bead index + 1), shown at 100 x 100.
+QImage beadPicture(int imageNumber, qreal pixelRatio);
+
+} // namespace karunel
