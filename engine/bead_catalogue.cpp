@@ -9,12 +9,12 @@ constexpr std::array<BeadRecord, kBeadCount> kBeads{{
     BeadRecord{
         .name = "One Mukhi Rudraksha",
         .interpretation =
-            "This is also known as Chandramukhi rudraksha, and it is the rarest and most revered "
-            "of all the beads. It stands for Lord Shiva himself and is ruled by the Sun. It is "
-            "said to free you from worldly attachment and to open the way to higher awareness and "
-            "inner peace. Those who wear it are believed to gain clarity of purpose, "
-            "self-confidence and the power to lead others. It helps you concentrate your mind in "
-            "meditation and protects you from fear. Treat it with the greatest care and respect.",
+            "This is also known as Chandramukhi rudraksha, and it is the rarest and most revered of "
+            "all the beads. Tradition holds that it frees the wearer from worldly attachment and "
+            "opens the way to higher awareness, so it has long been sought by hermits and "
+            "householders who give much of the day to prayer. Many owners wear it only for "
+            "meditation or on holy days and otherwise keep it on the altar. As true beads are "
+            "scarce and fakes common, a careful buyer has one tested before paying a high price.",
         .symbolOf = "Lord Shiva",
         .rulingPlanet = "Sun",
         .bodyParts = "Thymus , Heart, Spine, Diaphragm, Veins, Blood, Eyes",
@@ -28,11 +28,12 @@ constexpr std::array<BeadRecord, kBeadCount> kBeads{{
     },
     BeadRecord{
         .name = "Two Mukhi Rudraksha",
-        .interpretation = "This bead should be worn by people who long for harmony in their relationships. It "
-                          "represents ArdhaNareeshwara, the union of Shiva and Parvati, and it is ruled by the "
-                          "Moon. It is said to bring unity between husband and wife, parent and child, friend "
-                          "and friend. It calms an anxious heart, softens anger and helps you to express your "
-                          "feelings with warmth and understanding.",
+        .interpretation =
+            "This bead should be worn by people who long for harmony in their relationships. "
+            "Devotees believe it draws together husband and wife, parent and child, friend and "
+            "friend, and it is often given between partners, or by a parent to a grown child, as a "
+            "wish for understanding. Wearers say it calms an anxious heart and softens anger, so "
+            "that feelings can be spoken with warmth.",
         .symbolOf = "ArdhaNareeshwara",
         .rulingPlanet = "Moon",
         .bodyParts = "Breasts, Stomach, Lymphatic System, Non Blood fluid systems, Perspiration, "
@@ -51,9 +52,9 @@ constexpr std::array<BeadRecord, kBeadCount> kBeads{{
         .name = "Three Mukhi Rudraksha",
         .interpretation =
             "This is the symbol of Lord Brahma, the creator, and of Agni, the sacred fire that "
-            "burns away impurity. Ruled by Mars, it is said to free you from the guilt of past "
-            "mistakes and to restore self-esteem. It gives you energy, courage and the confidence "
-            "to start afresh, and it is believed to bring relief from low spirits.",
+            "burns away impurity. It is traditionally worn by people burdened by past mistakes who "
+            "want a fresh start. Many wearers feel it lifts low spirits and restores confidence, "
+            "though it is no substitute for a doctor's care if sadness lingers.",
         .symbolOf = "God Agni",
         .rulingPlanet = "Mars",
         .bodyParts = "Adrenal Glands, Sex Glands, Red Blood Cells, Stomach Disorders, Blood Pressure "
@@ -69,11 +70,12 @@ constexpr std::array<BeadRecord, kBeadCount> kBeads{{
     },
     BeadRecord{
         .name = "Four Mukhi Rudraksha",
-        .interpretation = "This bead is said to be a remedy to cure weaknesses of the mind and of speech, and "
-                          "it is ruled by Mercury. It is the symbol of Lord Brahma, the creator of the four "
-                          "Vedas, and it blesses you with knowledge, wit and the power of clear expression. "
-                          "Students, teachers and speakers wear it to sharpen their memory and concentration "
-                          "and to speak with confidence.",
+        .interpretation =
+            "This bead is said to be a remedy to cure the dullness of mind and the halting speech "
+            "that astrologers blame on a weak Mercury. Linked to the four Vedas, it is a favourite "
+            "of students before examinations and of teachers, writers, lawyers and all who must "
+            "speak in public. Its wearers value it for a sharper memory and for the right word at "
+            "the right moment.",
         .symbolOf = "God Brahma",
         .rulingPlanet = "Mercury",
         .bodyParts = "Arms, Brain Disorders, Hands, Lungs, Sensory organs, Thyroid Glands",
@@ -89,11 +91,11 @@ constexpr std::array<BeadRecord, kBeadCount> kBeads{{
     BeadRecord{
         .name = "Five Mukhi Rudraksha",
         .interpretation =
-            "This is the most common rudraksh. This bead stands for Lord Shiva in the form of "
-            "Kalagni and is ruled by Jupiter, the planet of wisdom. It is said to keep your blood "
-            "pressure and the heart in balance and to calm a restless mind. Worn as a mala or "
-            "used for chanting, it brings you inner peace, good health and spiritual growth. It "
-            "is safe for everyone, young or old, to wear.",
+            "This is the most common rudraksh. This is the bead of the everyday devotee and the one "
+            "most often given to beginners. Many devotees keep one string for wearing and another, "
+            "never worn, for counting mantras in prayer. Tradition links it with a calm mind and a "
+            "steady heart, and holds that anyone, young or old, may wear it. It may accompany a "
+            "doctor's care, never replace it.",
         .symbolOf = "Lord Shiva",
         .rulingPlanet = "Jupiter",
         .bodyParts = "Liver, Gallbladder, Pituitary Glands, Blood Pressure Disorders",
@@ -108,9 +110,9 @@ constexpr std::array<BeadRecord, kBeadCount> kBeads{{
     },
     BeadRecord{
         .name = "Six Mukhi Rudraksha",
-        .interpretation = "This bead is said to be a remedy to cure the troubles sent by Venus. It belongs to "
-                          "Lord Kartikeya and gives you willpower, wisdom and the grace to express love, art "
-                          "and beauty. It steadies your emotions and mind.",
+        .interpretation = "This bead is said to be a remedy to cure the troubles Venus sends in love and art. "
+                          "Artists, designers and performers often wear it, and it is credited with steadying "
+                          "their emotions and giving grace to their work.",
         .symbolOf = "Lord Kartikeya",
         .rulingPlanet = "Venus",
         .bodyParts = "Neck, Kidneys, Throat, sexual organs, Thyroid Glands",
@@ -124,10 +126,10 @@ constexpr std::array<BeadRecord, kBeadCount> kBeads{{
     },
     BeadRecord{
         .name = "Seven Mukhi Rudraksha",
-        .interpretation = "This bead is said to be a remedy to cure the harsh effects of Saturn. It stands for "
-                          "the Goddess Mahalaxmi and is believed to bring wealth, good fortune and steady "
-                          "progress in business. It eases misfortune and helps you to recover from financial "
-                          "losses.",
+        .interpretation =
+            "This bead is said to be a remedy to cure the harsh effects of Saturn, and many wear it "
+            "through the long seven and a half years of Saturn's trial. Traders and shopkeepers are "
+            "especially fond of it, in the hope of steady trade and a recovery from losses.",
         .symbolOf = "Goddess Mahalaxmi",
         .rulingPlanet = "Saturn",
         .bodyParts = "Spleen, Skeletal system, Cartilage, Skin, Pituitary Glands, Impotency",
@@ -141,10 +143,11 @@ constexpr std::array<BeadRecord, kBeadCount> kBeads{{
     },
     BeadRecord{
         .name = "Eight Mukhi Rudraksha",
-        .interpretation = "This bead is said to be a remedy to cure the troubles caused by Rahu. It stands for "
-                          "Lord Ganesh, the remover of obstacles, and it is believed to clear the way ahead of "
-                          "every new venture. It sharpens your judgement, protects you from enemies and brings "
-                          "success in your work and studies.",
+        .interpretation =
+            "This bead is said to be a remedy to cure the troubles caused by Rahu, the shadow "
+            "planet of confusion and sudden setbacks. Because it belongs to the remover of "
+            "obstacles, many put it on before a new venture, a journey or an important examination, "
+            "trusting that the way ahead will clear.",
         .symbolOf = "Lord Ganesh",
         .rulingPlanet = "Rahu",
         .bodyParts = "Lungs , Feet, Skin, Eyes",
@@ -158,10 +161,10 @@ constexpr std::array<BeadRecord, kBeadCount> kBeads{{
     BeadRecord{
         .name = "Nine Mukhi Rudraksha",
         .interpretation =
-            "This bead improves mental activity. This bead belongs to Goddess Durga, who holds "
-            "nine forms of divine power, and it is ruled by Ketu. It is said to give you courage, "
-            "energy and fearlessness, and to protect you from sudden misfortunes. Women "
-            "especially wear it to draw on the strength of the goddess in hard times.",
+            "This bead improves mental activity. This bead of nine faces recalls the nine nights of "
+            "Navratri, and many first wear it during that festival. In popular belief, it lends "
+            "courage, energy and fearlessness and guards against sudden misfortune. Women "
+            "especially wear it to draw on the goddess's strength in hard times.",
         .symbolOf = "Goddess Durga",
         .rulingPlanet = "Ketu",
         .bodyParts = "Lungs , Skin, Eyes",
@@ -174,10 +177,11 @@ constexpr std::array<BeadRecord, kBeadCount> kBeads{{
     },
     BeadRecord{
         .name = "Ten Mukhi Rudraksha",
-        .interpretation = "This bead has a strong effect to protect you from evil influences and from the harm "
-                          "that others may wish upon you. It stands for Lord Vishnu, the preserver. It is said "
-                          "to calm all the planets at once, to bring you true peace and to keep you safe while "
-                          "travelling.",
+        .interpretation =
+            "This bead has a strong effect to turn aside, as its wearers believe, the evil eye and "
+            "the harm others might wish you. Answering to no single planet, it is thought to calm "
+            "them all at once. Families often keep one at home, and travellers carry it on long "
+            "journeys.",
         .symbolOf = "Lord Vishnu",
         .rulingPlanet = "NA",
         .bodyParts = "Brain , Skin, Blood",
@@ -190,11 +194,12 @@ constexpr std::array<BeadRecord, kBeadCount> kBeads{{
     },
     BeadRecord{
         .name = "Eleven Mukhi Rudraksha",
-        .interpretation = "This bead is also known as the bead of the eleven Rudras, the forms of Lord Shiva, "
-                          "and it stands for Lord Hanuman. It is said to give you wisdom, right judgement, "
-                          "powerful speech and a fearless spirit. It protects you from accidents and sudden "
-                          "death, and it helps you in meditation. Those who wear it are believed to succeed in "
-                          "each field that calls for courage.",
+        .interpretation =
+            "This bead is also known as the bead of the eleven Rudras, the fierce forms of Lord "
+            "Shiva. Its wearers credit it with wisdom, sound judgement, powerful speech and a "
+            "fearless spirit. Soldiers, mountain climbers and others who face danger in their daily "
+            "work have long carried it in the belief that it keeps them from harm, and many hold it "
+            "close during meditation.",
         .symbolOf = "Lord Hanuman",
         .rulingPlanet = "NA",
         .bodyParts = "Nervous System Disorders",
@@ -208,10 +213,9 @@ constexpr std::array<BeadRecord, kBeadCount> kBeads{{
     },
     BeadRecord{
         .name = "Twelve Mukhi Rudraksha",
-        .interpretation =
-            "This bead is good for people who hold positions of power, such as leaders, managers "
-            "and public servants. Ruled by the Sun itself, it gives you the radiance, "
-            "self-confidence and authority of the Sun. It drives away worry, fear and ill health.",
+        .interpretation = "This bead is good for people who hold positions of power, such as leaders, managers "
+                          "and public servants. Many wearers put it on at sunrise; it is believed to lend them "
+                          "radiance, self-confidence and calm authority, and to lift worry and fear.",
         .symbolOf = "Lord Sun",
         .rulingPlanet = "Sun",
         .bodyParts = "Thymus , Heart, Spine, Diaphragm, Veins, Blood, Eyes",
@@ -226,10 +230,10 @@ constexpr std::array<BeadRecord, kBeadCount> kBeads{{
     BeadRecord{
         .name = "Thirteen Mukhi Rudraksha",
         .interpretation =
-            "This bead is significant of love, beauty and attraction. It stands for Lord Kamadeva "
-            "and is ruled by Venus. It is said to fulfil all your worldly desires, to make you "
-            "charming and attractive and to bring happiness in love and marriage. It also gives "
-            "you success in the fine arts and in study.",
+            "This bead is significant of love, beauty and attraction. It is said to fulfil worldly "
+            "desires, to lend its wearer charm and to bring happiness in love and marriage. Actors, "
+            "singers and all those whose work depends on winning others over are fond of it, and "
+            "many feel it aids them in the arts.",
         .symbolOf = "Lord Kamadeva",
         .rulingPlanet = "Venus",
         .bodyParts = "Neck, Kidneys, Throat, Sexual organs, Thyroid Glands",
@@ -245,12 +249,12 @@ constexpr std::array<BeadRecord, kBeadCount> kBeads{{
         .name = "Fourteen Mukhi Rudraksha",
         .interpretation =
             "This bead is said to be a remedy to cure the ill effects of Saturn and is held to be "
-            "among the most precious of all the beads. It stands for Lord Shiva and is believed "
-            "to awaken your sixth sense, so that you see the right path before danger reaches "
-            "you. It protects you from misfortune, disease and the harm that others may plan "
-            "against you. It gives you the power to make wise decisions, strengthens your "
-            "willpower and helps you stay calm when life is hard. Keep it with reverence in your "
-            "place of worship.",
+            "among the most precious of all the beads; many call it Deva Mani, the divine jewel. It "
+            "is believed to awaken the sixth sense, so that you see the right path before danger "
+            "reaches you. People whose decisions affect many others, such as judges, doctors, "
+            "managers and heads of families, often choose this bead for the steady mind it is "
+            "thought to bring, and those who wear it say it helps them stay calm when life grows "
+            "hard.",
         .symbolOf = "Lord Shiva",
         .rulingPlanet = "Saturn",
         .bodyParts = "Spleen, Skeletal system, Cartilage, Skin, Pituitary Glands",

@@ -19,15 +19,15 @@ constexpr std::array<SunSignRecord, kSunSignCount> kSunSigns{{
         .famousPeople = "Vincent van Gogh, Charlie Chaplin, Maya Angelou, Johann Sebastian Bach, Aretha "
                         "Franklin",
         .positiveTraits =
-            "You may be pioneers in your fields, the first to step onto a path that others are "
-            "still talking about. Courage comes easily to you, and you meet a challenge head on "
-            "rather than waiting for it to go away. Your energy is infectious: when you believe "
-            "in an idea, you carry the people around you along with your enthusiasm. You are "
-            "honest and direct, and you say what you mean, so others always know where they "
-            "stand. You recover quickly from setbacks and rarely hold a grudge for long. A new "
-            "project, a new sport or a new city excites you more than comfort ever could. You are "
-            "generous with your time when a friend needs help, and you protect the people you "
-            "love fiercely. At your best you are a bold, warm and tireless leader.",
+            "You may be pioneers in your fields, forever eager to go first where nobody has yet "
+            "marked out the way. Courage comes easily to you, and you meet a challenge head on "
+            "rather than waiting for it to go away. Your energy is infectious: when you believe in "
+            "an idea, you carry the people around you along with your enthusiasm. You are honest "
+            "and direct, and you say what you mean, so others always know where they stand. You "
+            "recover quickly from setbacks and rarely hold a grudge for long. A new project, a new "
+            "sport or a new city excites you more than comfort ever could. You are generous with "
+            "your time when a friend needs help, and you protect the people you love fiercely. At "
+            "your best you are a bold, warm and tireless leader.",
         .negativeTraits =
             "You may be arrogant and domineering. When you are sure you are right, you can push "
             "your view through without listening, and quieter people may feel run over. Your "
@@ -52,16 +52,15 @@ constexpr std::array<SunSignRecord, kSunSignCount> kSunSigns{{
         .famousPeople = "Queen Elizabeth II, William Shakespeare, Audrey Hepburn, Sigmund Freud, Florence "
                         "Nightingale",
         .positiveTraits =
-            "You are patient and enduring in nature. Once you commit to a goal you work toward it "
-            "steadily, and you rarely give up halfway. People trust you because you are "
-            "dependable: you keep your promises and turn up when you said you would. You have a "
-            "strong practical sense and a good head for money, and you prefer to build something "
-            "solid over time rather than chase quick rewards. You love comfort and beauty, "
-            "whether in good food, music, a well kept garden or a carefully furnished home. Your "
-            "calm presence steadies others in a crisis. You are loyal and affectionate to the "
-            "people you love, and your friendships tend to last for decades. Your senses are "
-            "keen, and you find real pleasure in the simple things that others hurry past without "
-            "ever noticing.",
+            "You are patient and enduring in nature. Once you commit to a goal you work towards it "
+            "steadily, and you rarely give up halfway. People trust you because you are dependable: "
+            "you keep your promises and turn up when you said you would. You have a strong "
+            "practical sense and a good head for money, and you prefer to build something solid "
+            "over time rather than chase quick rewards. You love comfort and beauty, whether in "
+            "good food, music, a well-kept garden or a carefully furnished home. Your calm presence "
+            "steadies others in a crisis. You are loyal and affectionate to the people you love, "
+            "and your friendships tend to last for decades. Your senses are keen, and birdsong at "
+            "dawn, soft linen or the smell of rain on dry earth can please you for hours.",
         .negativeTraits =
             "You are very stubborn and inflexible. Once you have made up your mind, no argument "
             "will move you, even when the facts have changed. You dislike change so much that you "
@@ -93,13 +92,13 @@ constexpr std::array<SunSignRecord, kSunSignCount> kSunSigns{{
             "different careers, and your friendly, playful manner wins you a wide circle of "
             "friends.",
         .negativeTraits =
-            "You are inconsistent in your performance. You start many things with great "
-            "enthusiasm but lose interest when the novelty wears off, so promising work may be "
-            "left unfinished. Your restless mind finds it hard to settle, and you may skim the "
-            "surface of a subject instead of mastering it. You can be changeable in your moods "
-            "and opinions, which leaves others unsure what to expect from you. When bored you may "
-            "gossip or exaggerate, and you can talk your way out of commitments. Nervous tension "
-            "builds up in you without rest.",
+            "You are inconsistent in your performance. You start many things with real enthusiasm "
+            "but lose interest when the novelty wears off, so promising work may be left "
+            "unfinished. You may skim the surface of a subject instead of mastering it. You can be "
+            "changeable in your moods and opinions, which leaves others unsure what to expect from "
+            "you. When bored you may gossip or exaggerate, and you can talk your way out of "
+            "commitments. Your mind so seldom rests that nervous strain can build up and leave you "
+            "scattered and on edge.",
         .pictureKey = "gemini.jpg",
     },
     SunSignRecord{
@@ -126,13 +125,13 @@ constexpr std::array<SunSignRecord, kSunSignCount> kSunSigns{{
             "are loyal, kind and protective, and all those who win your trust find in you a "
             "friend for life who never forgets a kindness.",
         .negativeTraits =
-            "You are very moody, and your feelings can change as fast as the tides. A careless "
-            "word may wound you for days, and you sometimes take personal offence where none was "
-            "meant. When hurt, you tend to withdraw into your shell rather than say what is "
-            "wrong, leaving others to guess. You can cling to the past, to old grievances as well "
-            "as to happy memories, and find it hard to let go. Your protective instinct may turn "
-            "into possessiveness or smothering care. Worry comes easily to you, and you may spend "
-            "energy fearing things that never happen. Try to voice your needs plainly.",
+            "You are very moody, and your feelings can change as fast as the tides. A careless word "
+            "may wound you for days on end, and you may take offence where none was meant. When "
+            "hurt, you tend to withdraw into your shell rather than saying what is wrong, leaving "
+            "others to guess. You cling to old grievances as tightly as to happy memories. Your "
+            "protective instinct may turn into possessiveness or smothering care. Worry comes "
+            "easily to you, and you may spend energy fearing things that never happen, though a "
+            "fear spoken aloud to someone you trust often shrinks to its true size.",
         .pictureKey = "cancer.jpg",
     },
     SunSignRecord{
@@ -219,11 +218,12 @@ constexpr std::array<SunSignRecord, kSunSignCount> kSunSigns{{
             "in you: you are a considerate companion who thinks of the other person's needs. You "
             "are sociable, affectionate and romantic, and your friends value your tact, your "
             "gentle humour and your calm advice when life becomes complicated.",
-        .negativeTraits = "You cannot make up your mind quickly, and you may weigh every choice so long that "
-                          "the moment passes. You hate conflict, so you may agree with people simply to keep "
-                          "the peace, or hide your real opinions. You can depend too much on the approval of "
-                          "others and feel lost when you are alone. At times you may be vain, superficial or "
-                          "flirtatious. Trust your own judgement.",
+        .negativeTraits =
+            "You cannot make up your mind quickly, and you may weigh every choice so long that the "
+            "moment passes. You hate conflict, so you may agree with people just to keep the peace, "
+            "or hide your real opinions. At times you may be superficial or flirtatious. You lean "
+            "so heavily on other people's approval that your own judgement, which is sounder than "
+            "you think, goes unused.",
         .pictureKey = "libra.jpg",
     },
     SunSignRecord{
@@ -281,11 +281,12 @@ constexpr std::array<SunSignRecord, kSunSignCount> kSunSigns{{
             "memorable occasions. You are a natural teacher and storyteller, and you enjoy "
             "sharing what you have learned. Luck often seems to follow you, perhaps because you "
             "are willing to take a chance and to see the best in people.",
-        .negativeTraits = "You may be too outspoken for your own good. You speak the truth as you see it, "
-                          "without tact, and you may hurt people without meaning to. You can be restless and "
-                          "careless, promising more than you can deliver and making plans you never follow "
-                          "through. You dislike routine and commitment, and you may run from responsibility "
-                          "when life asks you to stay. Learn to see things through.",
+        .negativeTraits =
+            "You may be too outspoken for your own good. You speak the truth as you see it, without "
+            "tact, and you may hurt people without meaning to. You can be restless and careless, "
+            "promising more than you can deliver. You dislike routine and commitment, and you may "
+            "run from responsibility when life asks you to stay, leaving friends to finish the "
+            "plans you had begun with such eagerness.",
         .pictureKey = "sagittarius.jpg",
     },
     SunSignRecord{
@@ -344,14 +345,14 @@ constexpr std::array<SunSignRecord, kSunSignCount> kSunSigns{{
             "loyal to your ideals, and your vision and honesty can inspire a whole group to "
             "change for the better.",
         .negativeTraits =
-            "You do not make friends very easily, because you keep a certain distance even from "
-            "the people who like you most. You may seem detached or aloof, more comfortable with "
-            "ideas than with feelings, and others may find you hard to reach. You can be stubborn "
-            "in your opinions and contrary just for the sake of it, rejecting sound advice simply "
-            "because it is conventional. Your love of independence can make you unpredictable and "
-            "unreliable when others need you to commit. At times, you may be tactless or "
-            "eccentric in a way that unsettles people. You can also be so concerned with humanity "
-            "as a whole that you neglect the needs of the individuals closest to you.",
+            "You do not make friends very easily, because you keep a certain distance even from the "
+            "people who like you most. You may seem detached and aloof, more comfortable with ideas "
+            "than with feelings, and others may find you hard to reach. You can be stubborn in your "
+            "opinions and contrary just for the sake of it, rejecting sound advice simply because "
+            "it is conventional. Your love of independence can make you unpredictable and "
+            "unreliable when others need you to commit. At times you may be tactless or eccentric "
+            "in a way that unsettles people. You can also be so concerned with humanity as a whole "
+            "that you neglect the needs of the individuals closest to you.",
         .pictureKey = "aquarius.jpg",
     },
     SunSignRecord{
