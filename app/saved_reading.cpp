@@ -1,11 +1,11 @@
 #include "saved_reading.h"
 
+#include "atomic_write.h"
 #include "engine_text.h"
 #include "scrambler.h"
 #include "sun_sign.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace karunel {
 namespace {
@@ -23,20 +23,9 @@ QByteArray savedReadingBytes(const QString &sign)
 
 bool writeSavedReading(const QString &path, const QString &sign, QString *error)
 {
-    QSaveFile file(path);
-    // Unbuffered, so a failed write (a full disk, say) is seen by the write itself and
-    // commit() refuses to put the short file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
-        return false;
-    }
     const QByteArray bytes = savedReadingBytes(sign);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return writeAtomically(
+        path, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); }, error);
 }
 
 bool hasReadingSuffix(const QString &path)

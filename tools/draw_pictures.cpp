@@ -4,6 +4,9 @@
 // and commit what it drew; the program embeds the files and never runs this. The sign
 // pictures (shown at 200 x 200) and the bead pictures (100 x 100) are drawn at twice that
 // size, so they stay sharp on screens scaled to 200%.
+#include "engine_text.h"
+#include "sun_sign.h"
+
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -16,28 +19,25 @@
 #include <array>
 #include <cstdio>
 
+using namespace karunel;
+
 namespace {
 
-struct SignArt {
-    const char *name;
-    char16_t glyph;
-    const char *element;
+// The zodiac glyph of each sign, in the sign table's order.
+constexpr std::array<char16_t, kSunSignCount> kGlyphs{
+    u'\u2648',
+    u'\u2649',
+    u'\u264A',
+    u'\u264B',
+    u'\u264C',
+    u'\u264D',
+    u'\u264E',
+    u'\u264F',
+    u'\u2650',
+    u'\u2651',
+    u'\u2652',
+    u'\u2653',
 };
-
-constexpr std::array<SignArt, 12> kSigns{{
-    {"Aries", u'\u2648', "Fire"},
-    {"Taurus", u'\u2649', "Earth"},
-    {"Gemini", u'\u264A', "Air"},
-    {"Cancer", u'\u264B', "Water"},
-    {"Leo", u'\u264C', "Fire"},
-    {"Virgo", u'\u264D', "Earth"},
-    {"Libra", u'\u264E', "Air"},
-    {"Scorpio", u'\u264F', "Water"},
-    {"Sagittarius", u'\u2650', "Fire"},
-    {"Capricorn", u'\u2651', "Earth"},
-    {"Aquarius", u'\u2652', "Air"},
-    {"Pisces", u'\u2653', "Water"},
-}};
 
 // Deep and bright tones of each element's colour.
 struct Tones {
@@ -90,10 +90,12 @@ QPainterPath glyphPath(char16_t glyph, qreal size, QPointF centre)
     return t.map(path);
 }
 
-QImage drawSign(const SignArt &sign, int size)
+// A sign's picture: its glyph and name on a field in its element's colours.
+QImage drawSign(std::size_t index, int size)
 {
+    const SunSignRecord &sign = sunSignTable()[index];
     const qreal s = size / 200.0;
-    const Tones tones = tonesOf(QString::fromLatin1(sign.element));
+    const Tones tones = tonesOf(fromEngine(sign.element));
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
@@ -122,13 +124,13 @@ QImage drawSign(const SignArt &sign, int size)
     QLinearGradient gold(0, 40 * s, 0, 140 * s);
     gold.setColorAt(0, tones.bright.lighter(130));
     gold.setColorAt(1, tones.bright.darker(115));
-    const QPainterPath glyph = glyphPath(sign.glyph, 78 * s, centre);
+    const QPainterPath glyph = glyphPath(kGlyphs[index], 78 * s, centre);
     p.setPen(QPen(QColor(0, 0, 0, 160), 3 * s));
     p.drawPath(glyph);
     p.fillPath(glyph, gold);
 
-    drawCentred(p, QString::fromLatin1(sign.name).toUpper(), fontOf(17 * s, true), 100 * s, 187 * s,
-        QColor(245, 240, 225));
+    drawCentred(
+        p, fromEngine(sign.name).toUpper(), fontOf(17 * s, true), 100 * s, 187 * s, QColor(245, 240, 225));
     return image;
 }
 
@@ -216,7 +218,7 @@ QImage drawPlaceholder(int size)
         p.drawLine(centre + dir * 66 * s, centre + dir * 92 * s);
         const qreal mid = qDegreesToRadians(i * 30.0 - 75.0);
         const QPointF at = centre + QPointF(std::cos(mid), std::sin(mid)) * 79 * s;
-        p.fillPath(glyphPath(kSigns[static_cast<std::size_t>(i)].glyph, 15 * s, at), teal);
+        p.fillPath(glyphPath(kGlyphs[static_cast<std::size_t>(i)], 15 * s, at), teal);
     }
     QRadialGradient sun(centre, 40 * s);
     sun.setColorAt(0, QColor(255, 230, 120));
@@ -283,10 +285,9 @@ int main(int argc, char *argv[])
     dir.mkpath(QStringLiteral("beads"));
     dir.mkpath(QStringLiteral("icons"));
     bool ok = true;
-    for (const SignArt &sign : kSigns) {
-        const QString key = QString::fromLatin1(sign.name).toLower();
-        ok &= save(drawSign(sign, 2 * 200), dir.filePath(QStringLiteral("signs/%1.jpg").arg(key)), "JPEG");
-    }
+    for (std::size_t i = 0; i < kSunSignCount; ++i)
+        ok &= save(drawSign(i, 2 * 200),
+            dir.filePath(QStringLiteral("signs/") + fromEngine(sunSignTable()[i].pictureKey)), "JPEG");
     for (int i = 0; i < 15; ++i)
         ok &= save(drawBead(i + 1, 2 * 100), dir.filePath(QStringLiteral("beads/%1.jpg").arg(i)), "JPEG");
     ok &= save(drawPlaceholder(2 * 200), dir.filePath(QStringLiteral("signs/placeholder.jpg")), "JPEG");

@@ -1,5 +1,6 @@
 #include "print_view.h"
 
+#include "atomic_write.h"
 #include "engine_text.h"
 #include "look.h"
 #include "pictures.h"
@@ -8,7 +9,6 @@
 
 #include <QLocale>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -101,25 +101,18 @@ QPageSize paperForLocale()
 
 bool writePdf(const QTextDocument &document, const QString &path, QString *error)
 {
-    QSaveFile file(path);
-    // Unbuffered, so a failed write is seen and the earlier file stays.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
-        return false;
-    }
-    {
-        QPdfWriter pdf(&file);
-        pdf.setPageSize(paperForLocale());
-        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        pdf.setTitle(QStringLiteral("Karunel reading"));
-        pdf.setCreator(QStringLiteral("Karunel v1.0"));
-        document.print(&pdf);
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return writeAtomically(
+        path,
+        [&document](QIODevice &file) {
+            QPdfWriter pdf(&file);
+            pdf.setPageSize(paperForLocale());
+            pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+            pdf.setTitle(QStringLiteral("Karunel reading"));
+            pdf.setCreator(QStringLiteral("Karunel v1.0"));
+            document.print(&pdf);
+            return true; // a failed write shows in the file's state, which the commit checks
+        },
+        error);
 }
 
 } // namespace karunel
