@@ -1,7 +1,9 @@
 #include "clickable_label.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace karunel {
 namespace {
@@ -49,6 +51,8 @@ ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent)
 {
     installAccessibility();
     setCursor(Qt::PointingHandCursor);
+    // Reached by Tab only, so a click does not move the focus away from a text box.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ClickableLabel::mousePressEvent(QMouseEvent *event)
@@ -63,6 +67,32 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
     m_pressed = false;
     if (isClick)
         emit clicked();
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat())
+            emit clicked();
+        event->accept(); // not passed on: a dialog's default button stays unpressed
+        break;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void ClickableLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // A dotted frame in the link's own colour, which shows on any background it is drawn on.
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 } // namespace karunel

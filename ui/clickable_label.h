@@ -4,7 +4,8 @@
 
 namespace karunel {
 
-// A label that can be clicked, shown with a hand-shaped pointer.
+// A label that can be clicked, shown with a hand-shaped pointer. It takes the keyboard focus
+// by Tab, shows a frame while it has it, and Enter or Space press it as a click does.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
@@ -22,6 +23,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool m_pressed = false;

@@ -84,6 +84,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     cmdOK->setFocus();
+    linksLastInTabOrder(cmdOK, {lblHomePage, lblCoBrand});
 }
 
 } // namespace karunel

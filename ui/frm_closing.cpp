@@ -115,6 +115,7 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(twipsRect(6000, 2760, 1245, 375));
     connect(cmdClose, &QPushButton::clicked, this, [] { QuitAll(); });
+    addShortcut(this, QKeySequence::Quit, [this] { cmdClose->click(); });
 
     Frame2 = navyFrame(
         this, QStringLiteral("Frame2"), QStringLiteral("Refer A Friend"), twipsRect(120, 3240, 7065, 1455));
@@ -177,6 +178,7 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
     setTabOrder(txtEmail, txtFriendEmail);
     setTabOrder(txtFriendEmail, txtFriendName);
     setTabOrder(txtFriendName, txtMessage);
+    linksLastInTabOrder(txtMessage, {lblGoToHome});
     cmdClose->setFocus();
 }
 

@@ -152,6 +152,7 @@ void frmKarunelResult::buildControls()
         client, QStringLiteral("cmdSave"), QStringLiteral("&Save"), twipsRect(8400, 6227, 1100, 400));
     connect(cmdBack, &QPushButton::clicked, this, &frmKarunelResult::back);
     connect(cmdSave, &QPushButton::clicked, this, &frmKarunelResult::save);
+    linksLastInTabOrder(cmdSave, {Label61, lblFullBrand});
 }
 
 void frmKarunelResult::buildSignTab()
@@ -229,13 +230,19 @@ void frmKarunelResult::buildMenus()
     file->setObjectName(QStringLiteral("mnuFile"));
     file->addAction(QStringLiteral("&Back"), this, &frmKarunelResult::back)
         ->setObjectName(QStringLiteral("mnuBack"));
-    file->addAction(QStringLiteral("&Print Reading..."), this, &frmKarunelResult::printReading)
-        ->setObjectName(QStringLiteral("mnuPrint"));
+    QAction *print =
+        file->addAction(QStringLiteral("&Print Reading..."), this, &frmKarunelResult::printReading);
+    print->setObjectName(QStringLiteral("mnuPrint"));
+    print->setShortcut(QKeySequence::Print);
     file->addAction(QStringLiteral("Export as P&DF..."), this, &frmKarunelResult::exportPdf)
         ->setObjectName(QStringLiteral("mnuExportPdf"));
     file->addSeparator();
-    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close)->setObjectName(QStringLiteral("mnuExit"));
+    QAction *exit = file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    exit->setShortcut(QKeySequence::Quit);
     addHelpMenu(this);
+    // The save command has a button and no menu item; its key works all the same.
+    addShortcut(this, QKeySequence::Save, [this] { save(); });
 }
 
 void frmKarunelResult::setValue(SignField field, const QString &value)

@@ -193,16 +193,22 @@ void frmMain::buildControls()
     setTabOrder(cboMonth, cboYear);
     setTabOrder(cboYear, cmdProceed);
     setTabOrder(cmdProceed, cmdOpen);
+    linksLastInTabOrder(cmdOpen, {Label14, lblCobrand, lblFullBrand});
     for (QPushButton *button : {cmdOpen, cmdProceed})
         button->setAutoDefault(false);
+    focusFrontPromotion();
 }
 
 void frmMain::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close)->setObjectName(QStringLiteral("mnuExit"));
+    QAction *exit = file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    exit->setShortcut(QKeySequence::Quit);
     addHelpMenu(this);
+    // The open command has a button and no menu item; its key works all the same.
+    addShortcut(this, QKeySequence::Open, [this] { open(); });
 }
 
 // Runs every time the window is loaded: at start-up and after each Back.
@@ -244,6 +250,16 @@ void frmMain::bringToFront(PromotionInFront promotion)
     case PromotionInFront::Unchanged:
         break;
     }
+    focusFrontPromotion();
+}
+
+void frmMain::focusFrontPromotion()
+{
+    // Only the offer in front can be seen, so only it is reached by Tab.
+    const QObjectList &stacking = fraFullBrand->children();
+    const bool coBrandInFront = stacking.indexOf(lblCobrand) > stacking.indexOf(lblFullBrand);
+    lblCobrand->setFocusPolicy(coBrandInFront ? Qt::TabFocus : Qt::NoFocus);
+    lblFullBrand->setFocusPolicy(coBrandInFront ? Qt::NoFocus : Qt::TabFocus);
 }
 
 int frmMain::chosenDay() const

@@ -45,6 +45,7 @@ private:
     void buildControls();
     void buildMenus();
     void load();
+    void focusFrontPromotion();
     int chosenDay() const;
     int chosenMonth() const;
     int chosenYear() const;

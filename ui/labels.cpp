@@ -40,4 +40,13 @@ ClickableLabel *linkLabel(
     return link;
 }
 
+void linksLastInTabOrder(QWidget *lastControl, std::initializer_list<QWidget *> links)
+{
+    QWidget *previous = lastControl;
+    for (QWidget *link : links) {
+        QWidget::setTabOrder(previous, link);
+        previous = link;
+    }
+}
+
 } // namespace karunel

@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <initializer_list>
+
 class QFont;
 class QLabel;
 class QWidget;
@@ -21,5 +23,9 @@ QString labelCaption(const QString &caption);
 // A label drawn as a web link: yellow, underlined, a hand-shaped pointer, sized to its text.
 ClickableLabel *linkLabel(
     QWidget *parent, const QString &name, const QString &caption, const QFont &font, QPoint topLeft);
+
+// The window's links take the focus after its other controls, in the order given: Tab from
+// the last control reaches them, and the chain before that control stays as it was.
+void linksLastInTabOrder(QWidget *lastControl, std::initializer_list<QWidget *> links);
 
 } // namespace karunel

@@ -6,6 +6,7 @@
 #include "twips.h"
 #include "web_links.h"
 
+#include <QAction>
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -45,6 +46,7 @@ HelpMenu addHelpMenu(QMainWindow *window)
     help.menu->setObjectName(QStringLiteral("mnuHelp"));
     help.online = help.menu->addAction(QStringLiteral("&Online Help"), window, [] { OpenOnlineHelp(); });
     help.online->setObjectName(QStringLiteral("mnuOnline"));
+    help.online->setShortcut(QKeySequence::HelpContents);
     help.visit = help.menu->addAction(QStringLiteral("&Visit Us Online"), window, [] { OpenHomePage(); });
     help.visit->setObjectName(QStringLiteral("mnuVisit"));
     help.menu->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
@@ -55,6 +57,14 @@ HelpMenu addHelpMenu(QMainWindow *window)
     help.about = help.menu->addAction(QStringLiteral("&About Software"), window, [] { forms::showAbout(); });
     help.about->setObjectName(QStringLiteral("mnuAbout"));
     return help;
+}
+
+void addShortcut(QWidget *window, QKeySequence::StandardKey key, const std::function<void()> &command)
+{
+    auto *action = new QAction(window);
+    action->setShortcuts(key);
+    QObject::connect(action, &QAction::triggered, window, command);
+    window->addAction(action);
 }
 
 } // namespace karunel

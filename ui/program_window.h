@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QString>
 #include <Qt>
+
+#include <functional>
 
 class QAction;
 class QColor;
@@ -30,5 +33,8 @@ struct HelpMenu {
 };
 
 HelpMenu addHelpMenu(QMainWindow *window);
+
+// A standard key of the desktop's for a command that has no menu item in this window.
+void addShortcut(QWidget *window, QKeySequence::StandardKey key, const std::function<void()> &command);
 
 } // namespace karunel

@@ -12,11 +12,22 @@
 
 namespace karunel {
 
-namespace {
-
-QColor colourOf(int number, ReportColours scheme)
+QColor reportColour(int number, ReportColours scheme)
 {
-    if (scheme == ReportColours::Paper) {
+    switch (scheme) {
+    case ReportColours::Screen:
+        // On the black box every colour must read at 4.5:1 or better: cyan and light blue
+        // are shown just light enough for that, with their hues unchanged.
+        switch (number) {
+        case 3:
+            return QColor(0, 130, 130); // cyan
+        case 9:
+            return QColor(94, 94, 255); // light blue
+        default:
+            break;
+        }
+        break;
+    case ReportColours::Paper:
         switch (number) {
         case 3:
             return QColor(0, 100, 100); // cyan
@@ -33,12 +44,11 @@ QColor colourOf(int number, ReportColours scheme)
         default:
             break;
         }
+        break;
     }
     const Rgb rgb = kPalette[static_cast<std::size_t>(number) % kPalette.size()];
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
-
-} // namespace
 
 void writeReport(const ReportDocument &document, QTextCursor &cursor, ReportColours colours, qreal pixelRatio)
 {
@@ -46,7 +56,7 @@ void writeReport(const ReportDocument &document, QTextCursor &cursor, ReportColo
     for (const ReportItem &item : document) {
         if (const auto *run = std::get_if<TextRun>(&item)) {
             QTextCharFormat format;
-            format.setForeground(colourOf(run->colour, colours));
+            format.setForeground(reportColour(run->colour, colours));
             format.setFontWeight(run->bold ? QFont::Bold : QFont::Normal);
             // A CR LF is one line break; a lone CR or LF would be one each.
             QString chunk = fromEngine(run->text);

@@ -2,16 +2,19 @@
 
 #include "report.h"
 
-#include <QtGlobal>
+#include <QColor>
 
 class QTextCursor;
 class QTextEdit;
 
 namespace karunel {
 
-// Screen colours are the palette's, for the black report box; paper colours keep the same
-// hues dark enough to read on white.
+// Screen colours are the palette's, for the black report box, each readable on it; paper
+// colours are dark enough to read on white.
 enum class ReportColours { Screen, Paper };
+
+// How palette colour `number` of a report is shown.
+QColor reportColour(int number, ReportColours scheme);
 
 // Writes the report at the cursor: palette colours, bold runs, a line break for every CR LF,
 // and each bead picture inline, with the bead's name as its alternative text.

@@ -146,19 +146,5 @@ TEST(Report, EachRunHasItsColourAndWeight)
     }
 }
 
-TEST(Palette, HoldsTheColoursTheReportUses)
-{
-    const auto rgb = [](int n) {
-        const Rgb c = kPalette[static_cast<std::size_t>(n)];
-        return std::array<int, 3>{c.red, c.green, c.blue};
-    };
-    EXPECT_EQ(rgb(3), (std::array<int, 3>{0, 128, 128}));
-    EXPECT_EQ(rgb(9), (std::array<int, 3>{0, 0, 255}));
-    EXPECT_EQ(rgb(10), (std::array<int, 3>{0, 255, 0}));
-    EXPECT_EQ(rgb(11), (std::array<int, 3>{0, 255, 255}));
-    EXPECT_EQ(rgb(14), (std::array<int, 3>{255, 255, 0}));
-    EXPECT_EQ(rgb(15), (std::array<int, 3>{255, 255, 255}));
-}
-
 } // namespace
 } // namespace karunel

@@ -6,6 +6,7 @@
 #include "bead_catalogue.h"
 #include "engine_text.h"
 #include "report.h"
+#include "report_view.h"
 #include "sun_sign.h"
 
 #include <QApplication>
@@ -17,6 +18,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+
+#include <cmath>
+#include <set>
 
 using namespace karunel;
 
@@ -50,6 +54,20 @@ QImage shownAt100(const QString &resource, const QImage &like)
     return QImage(resource)
         .scaled(200, 200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(like.format());
+}
+
+// The contrast of two colours as WCAG 2 defines it, from 1 (none) to 21 (black on white).
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QString valueShown(const frmKarunelResult *result, int n)
@@ -283,6 +301,34 @@ private slots:
         QCOMPARE(point.begin().fragment().charFormat().fontWeight(), int(QFont::Normal));
         QVERIFY(point.begin().fragment().charFormat().foreground().color()
             != heading.begin().fragment().charFormat().foreground().color());
+    }
+
+    // Every colour a report uses reads at 4.5:1 or better on the report box, in the hue the
+    // report names it by.
+    void reportColoursReadOnTheirBox()
+    {
+        frmKarunelResult &result = shownReading(QStringLiteral("Leo"));
+        const QColor box = control<QTextEdit>(&result, "RTB").palette().color(QPalette::Base);
+        std::set<int> used;
+        for (const SunSignRecord &sign : sunSignTable())
+            for (const ReportItem &item : ComposeReportDocument(sign.name))
+                if (const auto *run = std::get_if<TextRun>(&item))
+                    used.insert(run->colour);
+        QVERIFY(used.size() >= 6);
+        for (const int number : used) {
+            const QColor shown = reportColour(number, ReportColours::Screen);
+            const Rgb named = kPalette[static_cast<std::size_t>(number)];
+            QVERIFY2(contrast(shown, box) >= 4.5,
+                qPrintable(QStringLiteral("colour %1: %2:1").arg(number).arg(contrast(shown, box))));
+            QCOMPARE(shown.hue(), QColor(named.red, named.green, named.blue).hue());
+        }
+        // What the box holds is drawn in those colours.
+        QTextDocument *doc = control<QTextEdit>(&result, "RTB").document();
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (!it.fragment().charFormat().isImageFormat())
+                    QVERIFY2(contrast(it.fragment().charFormat().foreground().color(), box) >= 4.5,
+                        qPrintable(it.fragment().text()));
     }
 
     void unknownSignLeavesTheWindowAlone()

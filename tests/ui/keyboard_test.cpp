@@ -1,0 +1,247 @@
+// The keyboard: the desktop's standard keys on the program's commands, and every link
+// reached by Tab and opened with Enter or Space.
+#include "../support/recording_platform.h"
+#include "../support/test_windows.h"
+
+#include "clickable_label.h"
+#include "frm_about.h"
+#include "web_links.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+
+using namespace karunel;
+
+namespace {
+
+// The window a key is pressed in.
+enum class Window { Main, Result, Closing };
+
+// The program's state after a key, as a person would see it.
+struct Outcome {
+    int openDialogs = 0;
+    int saveDialogs = 0;
+    int printed = 0;
+    QList<QUrl> opened;
+    bool closingScreenShown = false;
+    std::optional<int> exitStatus;
+
+    friend bool operator==(const Outcome &, const Outcome &) = default;
+};
+
+char *toString(const Outcome &o)
+{
+    QStringList urls;
+    for (const QUrl &url : o.opened)
+        urls << url.toString();
+    return qstrdup(
+        qPrintable(QStringLiteral("open %1, save %2, printed %3, opened [%4], closing screen %5, exit %6")
+                       .arg(o.openDialogs)
+                       .arg(o.saveDialogs)
+                       .arg(o.printed)
+                       .arg(urls.join(QLatin1Char(' ')))
+                       .arg(o.closingScreenShown)
+                       .arg(o.exitStatus ? QString::number(*o.exitStatus) : QStringLiteral("none"))));
+}
+
+QWidget *activeWindowOf(Window which)
+{
+    QWidget *window = nullptr;
+    switch (which) {
+    case Window::Main:
+        window = &forms::loadMain();
+        break;
+    case Window::Result:
+        window = &shownReading(QStringLiteral("Leo"));
+        break;
+    case Window::Closing:
+        window = &forms::loadClosing();
+        break;
+    }
+    window->show();
+    QApplication::setActiveWindow(window);
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
+// Presses Tab until the focus is on the named control; false when the chain never gets there.
+bool tabTo(QWidget *window, const char *name)
+{
+    for (int presses = 0; presses < 40; ++presses) {
+        if (QApplication::focusWidget() && QApplication::focusWidget()->objectName() == QLatin1String(name))
+            return true;
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+    }
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Window)
+Q_DECLARE_METATYPE(QKeySequence::StandardKey)
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private:
+    RecordingPlatform m_platform;
+
+    Outcome outcome() const
+    {
+        return {int(m_platform.openDialogs.size()), int(m_platform.saveDialogs.size()),
+            int(m_platform.printed.size()), m_platform.openedUrls,
+            forms::closingScreen() && forms::closingScreen()->isVisible(), m_platform.exitStatus};
+    }
+
+private slots:
+    void init()
+    {
+        m_platform = RecordingPlatform{};
+        setPlatform(&m_platform);
+    }
+    void cleanup() { resetProgramState(); }
+
+    void standardKeysRunTheirCommands_data()
+    {
+        QTest::addColumn<Window>("window");
+        QTest::addColumn<QKeySequence::StandardKey>("key");
+        QTest::addColumn<Outcome>("expected");
+
+        const QList<QUrl> help{QUrl(WebEndpoints::onlineHelp())};
+        QTest::newRow("main: Open") << Window::Main << QKeySequence::Open << Outcome{.openDialogs = 1};
+        QTest::newRow("main: Help") << Window::Main << QKeySequence::HelpContents << Outcome{.opened = help};
+        QTest::newRow("main: Quit is Exit: the closing screen")
+            << Window::Main << QKeySequence::Quit << Outcome{.closingScreenShown = true};
+        QTest::newRow("result: Save") << Window::Result << QKeySequence::Save << Outcome{.saveDialogs = 1};
+        QTest::newRow("result: Print") << Window::Result << QKeySequence::Print << Outcome{.printed = 1};
+        QTest::newRow("result: Help") << Window::Result << QKeySequence::HelpContents
+                                      << Outcome{.opened = help};
+        QTest::newRow("result: Quit is Exit: the closing screen")
+            << Window::Result << QKeySequence::Quit << Outcome{.closingScreenShown = true};
+        QTest::newRow("closing screen: Quit is Exit: the end")
+            << Window::Closing << QKeySequence::Quit << Outcome{.exitStatus = 0};
+    }
+
+    void standardKeysRunTheirCommands()
+    {
+        QFETCH(Window, window);
+        QFETCH(QKeySequence::StandardKey, key);
+        QFETCH(Outcome, expected);
+        if (QKeySequence::keyBindings(key).isEmpty())
+            QSKIP("The desktop has no key for this command here; the real X server run covers it.");
+        QWidget *shown = activeWindowOf(window);
+        QVERIFY(shown);
+        QTest::keySequence(shown, QKeySequence(key));
+        QCOMPARE(outcome(), expected);
+    }
+
+    void menusShowTheirKeys_data()
+    {
+        QTest::addColumn<Window>("window");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QKeySequence::StandardKey>("key");
+        QTest::newRow("main: Exit") << Window::Main << "mnuExit" << QKeySequence::Quit;
+        QTest::newRow("main: Online Help") << Window::Main << "mnuOnline" << QKeySequence::HelpContents;
+        QTest::newRow("result: Print") << Window::Result << "mnuPrint" << QKeySequence::Print;
+        QTest::newRow("result: Exit") << Window::Result << "mnuExit" << QKeySequence::Quit;
+        QTest::newRow("result: Online Help") << Window::Result << "mnuOnline" << QKeySequence::HelpContents;
+    }
+
+    void menusShowTheirKeys()
+    {
+        QFETCH(Window, window);
+        QFETCH(QString, item);
+        QFETCH(QKeySequence::StandardKey, key);
+        if (QKeySequence::keyBindings(key).isEmpty())
+            QSKIP("The desktop has no key for this command here; the real X server run covers it.");
+        const QAction &action = control<QAction>(activeWindowOf(window), qPrintable(item));
+        QCOMPARE(action.shortcut(), QKeySequence(key));
+    }
+
+    void everyLinkIsReachedByTabAndOpenedByEnter_data()
+    {
+        QTest::addColumn<Window>("window");
+        QTest::addColumn<QString>("lastControl");
+        QTest::addColumn<QStringList>("links");
+        QTest::addColumn<QStringList>("pages");
+        QTest::newRow("main window") << Window::Main << "cmdOpen" << QStringList{"Label14", "lblFullBrand"}
+                                     << QStringList{WebEndpoints::homePage(), WebEndpoints::fullBrandPage()};
+        QTest::newRow("result window") << Window::Result << "cmdSave" << QStringList{"Label61", "lblFullBrand"}
+                                       << QStringList{WebEndpoints::homePage(), WebEndpoints::fullBrandPage()};
+        QTest::newRow("closing screen") << Window::Closing << "txtMessage" << QStringList{"lblGoToHome"}
+                                        << QStringList{WebEndpoints::cataloguePage()};
+    }
+
+    void everyLinkIsReachedByTabAndOpenedByEnter()
+    {
+        QFETCH(Window, window);
+        QFETCH(QString, lastControl);
+        QFETCH(QStringList, links);
+        QFETCH(QStringList, pages);
+        QWidget *shown = activeWindowOf(window);
+        QVERIFY(shown);
+        control<QWidget>(shown, qPrintable(lastControl)).setFocus();
+        QList<QUrl> expected;
+        for (qsizetype i = 0; i < links.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), links[i]);
+            QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Space : Qt::Key_Return);
+            expected << QUrl(pages[i]);
+            QCOMPARE(m_platform.openedUrls, expected);
+        }
+    }
+
+    void theOfferInFrontIsTheOneReached()
+    {
+        frmMain *main = qobject_cast<frmMain *>(activeWindowOf(Window::Main));
+        QVERIFY(main);
+        main->bringToFront(PromotionInFront::CoBrand);
+        QVERIFY(tabTo(main, "lblCobrand"));
+        QVERIFY(!tabTo(main, "lblFullBrand"));
+        control<QWidget>(main, "Label14").setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lblCobrand"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(m_platform.openedUrls, QList<QUrl>{QUrl(WebEndpoints::coBrandPage())});
+    }
+
+    void aboutWindowLinksAndItsOkButton()
+    {
+        frmAbout about;
+        about.show();
+        QApplication::setActiveWindow(&about);
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdOK"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(m_platform.openedUrls,
+            (QList<QUrl>{QUrl(WebEndpoints::homePage()), QUrl(WebEndpoints::fullBrandPage())}));
+        QVERIFY(about.isVisible()); // Enter on a link is not the default button
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdOK"));
+    }
+
+    void aFocusedLinkShowsAFrame()
+    {
+        QWidget *shown = activeWindowOf(Window::Closing);
+        QVERIFY(shown);
+        auto &link = control<ClickableLabel>(shown, "lblGoToHome");
+        const QImage unfocused = link.grab().toImage();
+        link.setFocus(Qt::TabFocusReason);
+        QVERIFY(link.hasFocus());
+        const QImage focused = link.grab().toImage();
+        QVERIFY(focused != unfocused);
+        // The frame runs along the label's left edge, dotted, in its text colour.
+        const QColor colour = link.palette().color(link.foregroundRole());
+        int dots = 0;
+        for (int y = 0; y < focused.height(); ++y)
+            dots += focused.pixelColor(0, y) == colour;
+        QVERIFY(dots >= focused.height() / 3);
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
