@@ -3,6 +3,7 @@
 #include "pictures.h"
 #include "single_instance.h"
 #include "start_up.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     // The program ends only through QuitAll, from the closing screen.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    karunel::installTranslations();
     QApplication::setWindowIcon(karunel::programIcon());
     karunel::registerFontSubstitutes();
 

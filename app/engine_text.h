@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <string_view>
@@ -12,6 +13,14 @@ namespace karunel {
 inline QString fromEngine(std::string_view text)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// An engine text as people read it: in their language when a translation is loaded. The
+// context is the one the engine marks it with (KARUNEL_TEXT).
+inline QString shownText(const char *context, std::string_view text)
+{
+    return QCoreApplication::translate(
+        context, QByteArray(text.data(), static_cast<qsizetype>(text.size())).constData());
 }
 
 // A Qt text as the engine reads it, for the length of one call:

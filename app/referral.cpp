@@ -3,20 +3,46 @@
 #include "platform.h"
 #include "web_links.h"
 
+#include <QCoreApplication>
 #include <QUrl>
+
+#include <array>
 
 namespace karunel {
 namespace {
 
-void refuse(const char *message)
+QString shown(const char *text)
 {
-    platform().showMessage(QString::fromLatin1(message), MessageIcon::Stop);
+    return QCoreApplication::translate("karunel::Referral", text);
 }
 
-bool missing(const QString &value, const QString &placeholder)
+void refuse(const char *message)
 {
-    return value.isEmpty() || value == placeholder;
+    platform().showMessage(shown(message), MessageIcon::Stop);
 }
+
+// Each box of the form: what it starts with, the message when it is left so, and where its
+// trimmed value is kept.
+struct FieldRule {
+    const char *placeholder;
+    const char *missingMessage;
+    QString ReferralRequest::*value;
+};
+
+constexpr std::array<FieldRule, 5> kFields{{
+    {QT_TRANSLATE_NOOP("karunel::Referral", "Your Name"),
+        QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Your Name"), &ReferralRequest::ReferrerName},
+    {QT_TRANSLATE_NOOP("karunel::Referral", "Your Email Address"),
+        QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Your Email"), &ReferralRequest::ReferrerEmail},
+    {QT_TRANSLATE_NOOP("karunel::Referral", "Your Message"),
+        QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Your Message"), &ReferralRequest::ReferralMessage},
+    {QT_TRANSLATE_NOOP("karunel::Referral", "Friend's Name"),
+        QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Your Friend's Name"),
+        &ReferralRequest::FriendName},
+    {QT_TRANSLATE_NOOP("karunel::Referral", "Friend's Email Address"),
+        QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Your Friend's Email"),
+        &ReferralRequest::FriendEmail},
+}};
 
 // Every value is percent-encoded as UTF-8, so no typed character can add, split or change
 // a parameter: ampersands, equals signs, blanks and line breaks reach the script intact.
@@ -26,6 +52,11 @@ QString encoded(const QString &value)
 }
 
 } // namespace
+
+QString placeholder(FormField field)
+{
+    return shown(kFields[static_cast<std::size_t>(field)].placeholder);
+}
 
 ReferralRequest &referralRequest()
 {
@@ -54,29 +85,24 @@ void SubmitReferralForm(const ReferralForm &form)
     r.FriendEmail = trimSpaces(form.friendEmail);
 
     if (r.ReferrerEmail == r.FriendEmail)
-        return refuse("Please Enter Distinct Email Addresses");
+        return refuse(QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Distinct Email Addresses"));
     const QLatin1Char at('@');
     const QLatin1Char dot('.');
     if (!r.ReferrerEmail.contains(at) || !r.FriendEmail.contains(at))
-        return refuse("Please Enter Proper Email Address");
+        return refuse(QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Proper Email Address"));
     if (!r.ReferrerEmail.contains(dot) || !r.FriendEmail.contains(dot))
-        return refuse("Please Enter Proper Email Address");
+        return refuse(QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Proper Email Address"));
     SubmitReferral();
 }
 
 void SubmitReferral()
 {
     ReferralRequest &r = referralRequest();
-    if (missing(r.ReferrerName, kNamePlaceholder))
-        return refuse("Please Enter Your Name");
-    if (missing(r.ReferrerEmail, kEmailPlaceholder))
-        return refuse("Please Enter Your Email");
-    if (missing(r.ReferralMessage, kMessagePlaceholder))
-        return refuse("Please Enter Your Message");
-    if (missing(r.FriendName, kFriendNamePlaceholder))
-        return refuse("Please Enter Your Friend's Name");
-    if (missing(r.FriendEmail, kFriendEmailPlaceholder))
-        return refuse("Please Enter Your Friend's Email");
+    for (const FieldRule &field : kFields) {
+        const QString &value = r.*field.value;
+        if (value.isEmpty() || value == shown(field.placeholder))
+            return refuse(field.missingMessage);
+    }
 
     r.ReferralUrl = WebEndpoints::referFriendPage() + QStringLiteral("?taf1=") + encoded(r.ReferrerName)
         + QStringLiteral("&taf2=") + encoded(r.ReferrerEmail) + QStringLiteral("&taf3=")

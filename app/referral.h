@@ -26,12 +26,12 @@ struct ReferralForm {
     QString friendEmail;
 };
 
-// The placeholders the form's boxes start with; a value equal to one counts as missing.
-inline const QString kNamePlaceholder = QStringLiteral("Your Name");
-inline const QString kEmailPlaceholder = QStringLiteral("Your Email Address");
-inline const QString kMessagePlaceholder = QStringLiteral("Your Message");
-inline const QString kFriendNamePlaceholder = QStringLiteral("Friend's Name");
-inline const QString kFriendEmailPlaceholder = QStringLiteral("Friend's Email Address");
+// The form's five boxes, in the order in which a submission tests them.
+enum class FormField { Name, Email, Message, FriendName, FriendEmail };
+
+// The placeholder a box starts with, in the person's language; a value equal to it counts as
+// missing.
+QString placeholder(FormField field);
 
 // Removes spaces at both ends and nothing else: tabs and line breaks stay.
 QString trimSpaces(const QString &text);

@@ -4,6 +4,8 @@
 #include "settings_store.h"
 #include "web_links.h"
 
+#include <QCoreApplication>
+
 namespace karunel {
 namespace {
 
@@ -43,10 +45,10 @@ void RunUpdateReminder()
     const qint64 days = today.daysTo(*last);
     if (days >= -14 && days <= 14)
         return;
-    const MessageAnswer answer =
-        platform().showMessage(QStringLiteral("There maybe an update to this software available\r"
-                                              "Do you want to check for an update?"),
-            MessageIcon::Information, MessageButtons::YesNo);
+    const MessageAnswer answer = platform().showMessage(QCoreApplication::translate("karunel::UpdateReminder",
+                                                            "There maybe an update to this software available\r"
+                                                            "Do you want to check for an update?"),
+        MessageIcon::Information, MessageButtons::YesNo);
     if (!WriteStoredSetting(reminderKey(), today.toString(dateFormat())))
         return;
     if (answer == MessageAnswer::Yes)

@@ -1,6 +1,7 @@
 #include "report.h"
 
 #include "bead_catalogue.h"
+#include "translatable.h"
 
 namespace karunel {
 namespace {
@@ -8,32 +9,37 @@ namespace {
 constexpr AdviceLists kAdvice{
     .benefits =
         {
-            "Benefits of Rudraksh",
-            "1.Rudraksh beads help overcome problems and difficult periods in life.",
-            "2.They have no negative effects like gemstones.",
-            "3.Rudraksh beads have many medicinal and spiritual properties.",
-            "4.They have electric and magnetic properties that get enhanced when worn with metal.",
-            "5.Rudraksh beads also give you peace of mind, better concentration and have good "
-            "healing powers.",
+            KARUNEL_TEXT("BeadReport", "Benefits of Rudraksh"),
+            KARUNEL_TEXT(
+                "BeadReport", "1.Rudraksh beads help overcome problems and difficult periods in life."),
+            KARUNEL_TEXT("BeadReport", "2.They have no negative effects like gemstones."),
+            KARUNEL_TEXT("BeadReport", "3.Rudraksh beads have many medicinal and spiritual properties."),
+            KARUNEL_TEXT("BeadReport",
+                "4.They have electric and magnetic properties that get enhanced when worn with metal."),
+            KARUNEL_TEXT("BeadReport",
+                "5.Rudraksh beads also give you peace of mind, better concentration and have good "
+                "healing powers."),
         },
     .dos =
         {
-            "Do 's  for keeping Rudraksh",
-            "1.Clean them with brushes that have soft bristles.",
-            "2.Oil the beads regularly with mustard oil.",
-            "3.Keep them in a clean and holy place.",
-            "4.They are lucky and can be hung in front of homes and temple doors.",
-            "5.Keep them in the holy place of worship so that the whole house is filled with "
-            "positive energy.",
+            KARUNEL_TEXT("BeadReport", "Do 's  for keeping Rudraksh"),
+            KARUNEL_TEXT("BeadReport", "1.Clean them with brushes that have soft bristles."),
+            KARUNEL_TEXT("BeadReport", "2.Oil the beads regularly with mustard oil."),
+            KARUNEL_TEXT("BeadReport", "3.Keep them in a clean and holy place."),
+            KARUNEL_TEXT("BeadReport", "4.They are lucky and can be hung in front of homes and temple doors."),
+            KARUNEL_TEXT("BeadReport",
+                "5.Keep them in the holy place of worship so that the whole house is filled with "
+                "positive energy."),
         },
     .donts =
         {
-            "Dont 's  for keeping Rudraksh",
-            "1.Don't wear rudraksh beads while sleeping.",
-            "2.Do not use someone else's Rudraksh mala.",
-            "3.Remove the beads while having a bath.",
-            "4.Do not wear the beads like a ring on your fingers.",
-            "5.The rosary beads used for chanting mantra should not be worn on the body.",
+            KARUNEL_TEXT("BeadReport", "Dont 's  for keeping Rudraksh"),
+            KARUNEL_TEXT("BeadReport", "1.Don't wear rudraksh beads while sleeping."),
+            KARUNEL_TEXT("BeadReport", "2.Do not use someone else's Rudraksh mala."),
+            KARUNEL_TEXT("BeadReport", "3.Remove the beads while having a bath."),
+            KARUNEL_TEXT("BeadReport", "4.Do not wear the beads like a ring on your fingers."),
+            KARUNEL_TEXT(
+                "BeadReport", "5.The rosary beads used for chanting mantra should not be worn on the body."),
         },
 };
 
@@ -124,22 +130,22 @@ ReportDocument ComposeReportDocument(std::string_view signName)
 
     for (const std::size_t index : beads) {
         const BeadRecord &bead = beadCatalogue()[index];
-        writeHeading(out, kBrightWhite, {}, "Rudraksha Name", kCrLf);
+        writeHeading(out, kBrightWhite, {}, KARUNEL_TEXT("BeadReport", "Rudraksha Name"), kCrLf);
         writeHeading(out, kLightGreen, {}, bead.name, "\r\n\r\n");
         out.picture(static_cast<int>(index) + 1);
         // The line break before "Interpretation" ends the picture's line.
-        writeHeading(out, kLightCyan, kCrLf, "Interpretation", kCrLf);
+        writeHeading(out, kLightCyan, kCrLf, KARUNEL_TEXT("BeadReport", "Interpretation"), kCrLf);
         writeValue(out, bead.interpretation);
 
         const std::pair<std::string_view, std::string_view> fields[] = {
-            {"Symbol Of", bead.symbolOf},
-            {"Ruling Planet", bead.rulingPlanet},
-            {"Body Parts", bead.bodyParts},
-            {"Ailments", bead.ailments},
-            {"Mantras", bead.mantras},
-            {"Day To Wear", bead.dayToWear},
-            {"Rituals To Wear", bead.ritualsToWear},
-            {"Number", bead.number},
+            {KARUNEL_TEXT("BeadReport", "Symbol Of"), bead.symbolOf},
+            {KARUNEL_TEXT("BeadReport", "Ruling Planet"), bead.rulingPlanet},
+            {KARUNEL_TEXT("BeadReport", "Body Parts"), bead.bodyParts},
+            {KARUNEL_TEXT("BeadReport", "Ailments"), bead.ailments},
+            {KARUNEL_TEXT("BeadReport", "Mantras"), bead.mantras},
+            {KARUNEL_TEXT("BeadReport", "Day To Wear"), bead.dayToWear},
+            {KARUNEL_TEXT("BeadReport", "Rituals To Wear"), bead.ritualsToWear},
+            {KARUNEL_TEXT("BeadReport", "Number"), bead.number},
         };
         for (const auto &[heading, value] : fields) {
             writeHeading(out, kLightCyan, {}, heading, kCrLf);

@@ -2,6 +2,7 @@
 
 #include "print_view.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -35,6 +36,13 @@ MessageAnswer DesktopPlatform::showMessage(const QString &text, MessageIcon icon
     QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Information, kProgramTitle,
         shown, buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
         QApplication::activeWindow());
+    // Qt's own names of the buttons are not translated into every language the program is.
+    if (QAbstractButton *ok = box.button(QMessageBox::Ok))
+        ok->setText(QCoreApplication::translate("karunel::DesktopPlatform", "OK"));
+    if (QAbstractButton *yes = box.button(QMessageBox::Yes))
+        yes->setText(QCoreApplication::translate("karunel::DesktopPlatform", "&Yes"));
+    if (QAbstractButton *no = box.button(QMessageBox::No))
+        no->setText(QCoreApplication::translate("karunel::DesktopPlatform", "&No"));
     const int answer = box.exec();
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;

@@ -42,16 +42,16 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     Label1->setGeometry(twipsRect(750, 390, 4785, 1215));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setText(QStringLiteral(
-        "Karunel gives you the benefits of using Rudraksh beads based on astrology and zodiac signs. "
-        "These beads are said to have many medicinal and spiritual properties that can help you "
-        "overcome many problems in life. All rights to this software are reserved by its publisher."));
+    Label1->setText(
+        tr("Karunel gives you the benefits of using Rudraksh beads based on astrology and zodiac signs. "
+           "These beads are said to have many medicinal and spiritual properties that can help you "
+           "overcome many problems in life. All rights to this software are reserved by its publisher."));
 
     lblHomePage = linkLabel(this, QStringLiteral("lblHomePage"),
-        QStringLiteral("Click here to visit ") + WebEndpoints::mainSiteHost(), verdana(8.25),
+        tr("Click here to visit %1").arg(WebEndpoints::mainSiteHost()), verdana(8.25),
         QPoint(twips(1485), twips(1605)));
     connect(lblHomePage, &ClickableLabel::clicked, this, [] { OpenHomePage(); });
-    lblHomePage->setAccessibleDescription(QStringLiteral("Opens the publisher's home page in your browser"));
+    lblHomePage->setAccessibleDescription(tr("Opens the publisher's home page in your browser"));
 
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -60,22 +60,22 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setFont(verdana(8.25, true));
     setTextColour(Label3, colours::white);
-    Label3->setText(QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
-                                   "money online. Get this software fully branded for your website."));
+    Label3->setText(tr("Home Business Opportunity. Start your own Internet business and make "
+                       "money online. Get this software fully branded for your website."));
 
-    lblCoBrand = linkLabel(this, QStringLiteral("lblCoBrand"), QStringLiteral("Click here for more details"),
-        verdana(8.25), QPoint(twips(3240), twips(2715)));
+    lblCoBrand = linkLabel(this, QStringLiteral("lblCoBrand"), tr("Click here for more details"), verdana(8.25),
+        QPoint(twips(3240), twips(2715)));
     connect(lblCoBrand, &ClickableLabel::clicked, this, [] { OpenFullBrandPage(); });
-    lblCoBrand->setAccessibleDescription(QStringLiteral("Opens the offer in your browser"));
+    lblCoBrand->setAccessibleDescription(tr("Opens the offer in your browser"));
 
     // A rule across the whole window, 2 pixels wide.
     Line2 = new QWidget(this);
     Line2->setObjectName(QStringLiteral("Line2"));
     Line2->setGeometry(twips(-60), twips(3150) - 1, twips(7200) - twips(-60), 2);
     setColours(Line2, colours::rule, colours::rule);
-    Line2->setAccessibleName(QStringLiteral("Rule"));
+    Line2->setAccessibleName(tr("Rule"));
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twipsRect(4275, 3240, 1260, 345));
     cmdOK->setFont(verdana(8.25, true));

@@ -33,9 +33,9 @@ QGroupBox *navyFrame(QWidget *parent, const QString &name, const QString &captio
     return frame;
 }
 
-QLineEdit *formBox(QWidget *parent, const QString &name, const QString &placeholder, const QRect &rect)
+QLineEdit *formBox(QWidget *parent, const QString &name, FormField field, const QRect &rect)
 {
-    auto *box = new QLineEdit(placeholder, parent);
+    auto *box = new QLineEdit(placeholder(field), parent);
     box->setObjectName(name);
     box->setGeometry(rect);
     setColours(box, colours::black, colours::white);
@@ -49,20 +49,20 @@ const std::array<QString, 4> &frmClosing::appeals()
 {
     const QString forum = WebEndpoints::mainSiteHost();
     static const std::array<QString, 4> texts{
-        QStringLiteral("Programs like this one can only be created and maintained with your support. "
-                       "The best way to support us is to visit %1 regularly and take part in its "
-                       "discussions and activities.")
+        tr("Programs like this one can only be created and maintained with your support. "
+           "The best way to support us is to visit %1 regularly and take part in its "
+           "discussions and activities.")
             .arg(forum),
-        QStringLiteral("Please visit %1 regularly and support it by joining its discussions and "
-                       "activities. Without such visits we cannot support and maintain programs like "
-                       "this one.")
+        tr("Please visit %1 regularly and support it by joining its discussions and "
+           "activities. Without such visits we cannot support and maintain programs like "
+           "this one.")
             .arg(forum),
-        QStringLiteral("%1 is a free online discussion forum on astrology, tarot and other esoteric "
-                       "subjects. To help us develop and maintain this software, please visit it "
-                       "regularly.")
+        tr("%1 is a free online discussion forum on astrology, tarot and other esoteric "
+           "subjects. To help us develop and maintain this software, please visit it "
+           "regularly.")
             .arg(forum),
-        QStringLiteral("%1 needs your help! Visiting it regularly and taking part in its discussions "
-                       "and activities helps us maintain this software and develop many more programs.")
+        tr("%1 needs your help! Visiting it regularly and taking part in its discussions "
+           "and activities helps us maintain this software and develop many more programs.")
             .arg(forum),
     };
     return texts;
@@ -98,8 +98,7 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Check1 =
-        new QPushButton(QStringLiteral("Click here to visit %1 now!").arg(WebEndpoints::mainSiteHost()), this);
+    Check1 = new QPushButton(tr("Click here to visit %1 now!").arg(WebEndpoints::mainSiteHost()), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setCheckable(true);
     Check1->setGeometry(twipsRect(30, 2040, 7185, 555));
@@ -109,29 +108,28 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
     checkPalette.setColor(QPalette::ButtonText, colours::blue);
     Check1->setPalette(checkPalette);
     connect(Check1, &QPushButton::clicked, this, &frmClosing::untickAndVisitHomePage);
-    Check1->setAccessibleDescription(QStringLiteral("Opens the forum in your browser"));
+    Check1->setAccessibleDescription(tr("Opens the forum in your browser"));
 
-    cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdClose = new QPushButton(tr("E&xit"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(twipsRect(6000, 2760, 1245, 375));
     connect(cmdClose, &QPushButton::clicked, this, [] { QuitAll(); });
     addShortcut(this, QKeySequence::Quit, [this] { cmdClose->click(); });
 
-    Frame2 = navyFrame(
-        this, QStringLiteral("Frame2"), QStringLiteral("Refer A Friend"), twipsRect(120, 3240, 7065, 1455));
+    Frame2 = navyFrame(this, QStringLiteral("Frame2"), tr("Refer A Friend"), twipsRect(120, 3240, 7065, 1455));
     const QFont boxFont = msSansSerif(8);
-    txtName = formBox(Frame2, QStringLiteral("txtName"), kNamePlaceholder, twipsRect(85, 360, 3375, 285));
-    txtEmail = formBox(Frame2, QStringLiteral("txtEmail"), kEmailPlaceholder, twipsRect(3600, 360, 3375, 285));
+    txtName = formBox(Frame2, QStringLiteral("txtName"), FormField::Name, twipsRect(85, 360, 3375, 285));
+    txtEmail = formBox(Frame2, QStringLiteral("txtEmail"), FormField::Email, twipsRect(3600, 360, 3375, 285));
     txtFriendName =
-        formBox(Frame2, QStringLiteral("txtFriendName"), kFriendNamePlaceholder, twipsRect(85, 720, 3375, 285));
+        formBox(Frame2, QStringLiteral("txtFriendName"), FormField::FriendName, twipsRect(85, 720, 3375, 285));
     txtFriendEmail = formBox(
-        Frame2, QStringLiteral("txtFriendEmail"), kFriendEmailPlaceholder, twipsRect(3600, 720, 3375, 285));
+        Frame2, QStringLiteral("txtFriendEmail"), FormField::FriendEmail, twipsRect(3600, 720, 3375, 285));
     for (QLineEdit *box : {txtName, txtEmail, txtFriendName, txtFriendEmail}) {
         box->setFont(boxFont);
         box->setAccessibleName(box->text()); // the placeholder says what goes in
     }
 
-    cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2);
+    cmdSubmit = new QPushButton(tr("Refer A Friend &Now"), Frame2);
     cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
     cmdSubmit->setGeometry(twipsRect(1920, 1080, 3375, 285));
     cmdSubmit->setFont(verdana(8.25, true));
@@ -139,35 +137,35 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
     connect(cmdSubmit, &QPushButton::clicked, this, &frmClosing::referFriend);
 
     // Below the frame's lower edge, so never seen; only the Tab key reaches it.
-    txtMessage = new QPlainTextEdit(QStringLiteral("Your Message\r\n"), Frame2);
+    txtMessage = new QPlainTextEdit(placeholder(FormField::Message) + QStringLiteral("\r\n"), Frame2);
     txtMessage->setObjectName(QStringLiteral("txtMessage"));
     txtMessage->setGeometry(twipsRect(4800, 3600, 1815, 495));
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage->setTabChangesFocus(true);
-    txtMessage->setAccessibleName(kMessagePlaceholder);
+    txtMessage->setAccessibleName(placeholder(FormField::Message));
 
     for (QWidget *box :
         std::initializer_list<QWidget *>{txtName, txtEmail, txtFriendName, txtFriendEmail, txtMessage})
         box->installEventFilter(this);
 
-    Frame6 = navyFrame(this, QStringLiteral("Frame6"), QStringLiteral("Download More Programs"),
-        twipsRect(7320, 120, 3735, 4575));
+    Frame6 = navyFrame(
+        this, QStringLiteral("Frame6"), tr("Download More Programs"), twipsRect(7320, 120, 3735, 4575));
     Label3 = new QLabel(Frame6);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(twipsRect(120, 360, 3495, 3855));
     Label3->setFont(verdana(9));
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label3->setText(QStringLiteral(
-        "If you have enjoyed Karunel, you will enjoy our other programs too. What began as a single "
-        "program has grown into a large collection covering astrology, psychic subjects, tarot, "
-        "numerology and the occult. Every one of them is simple to use, fun and informative. Try them "
-        "for yourself, and share the experience with your friends and family."));
+    Label3->setText(
+        tr("If you have enjoyed Karunel, you will enjoy our other programs too. What began as a single "
+           "program has grown into a large collection covering astrology, psychic subjects, tarot, "
+           "numerology and the occult. Every one of them is simple to use, fun and informative. Try them "
+           "for yourself, and share the experience with your friends and family."));
 
-    lblGoToHome = linkLabel(Frame6, QStringLiteral("lblGoToHome"),
-        QStringLiteral("Visit our programs page now"), verdana(9, true), QPoint(twips(75), twips(4250)));
+    lblGoToHome = linkLabel(Frame6, QStringLiteral("lblGoToHome"), tr("Visit our programs page now"),
+        verdana(9, true), QPoint(twips(75), twips(4250)));
     connect(lblGoToHome, &ClickableLabel::clicked, this, [] { OpenCataloguePage(); });
-    lblGoToHome->setAccessibleDescription(QStringLiteral("Opens the list of programs in your browser"));
+    lblGoToHome->setAccessibleDescription(tr("Opens the list of programs in your browser"));
     Frame2->setAccessibleName(Frame2->title());
     Frame6->setAccessibleName(Frame6->title());
 
@@ -211,14 +209,14 @@ void frmClosing::closeEvent(QCloseEvent *event)
 QString frmClosing::placeholderOf(const QObject *box) const
 {
     if (box == txtName)
-        return kNamePlaceholder;
+        return placeholder(FormField::Name);
     if (box == txtEmail)
-        return kEmailPlaceholder;
+        return placeholder(FormField::Email);
     if (box == txtFriendName)
-        return kFriendNamePlaceholder;
+        return placeholder(FormField::FriendName);
     if (box == txtFriendEmail)
-        return kFriendEmailPlaceholder;
-    return kMessagePlaceholder;
+        return placeholder(FormField::FriendEmail);
+    return placeholder(FormField::Message);
 }
 
 QString frmClosing::textOf(const QObject *box) const
@@ -251,7 +249,7 @@ bool frmClosing::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
         if ((watched == txtEmail || watched == txtFriendEmail)
             && static_cast<QKeyEvent *>(event)->text() == QLatin1String(" ")) {
-            platform().showMessage(QStringLiteral("Email Address Cannot Contain Space"), MessageIcon::Stop);
+            platform().showMessage(tr("Email Address Cannot Contain Space"), MessageIcon::Stop);
             static_cast<QWidget *>(watched)->setFocus();
             return true;
         }

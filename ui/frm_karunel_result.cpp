@@ -44,17 +44,18 @@ constexpr int kValueLeft = 2040;
 
 // What a new window shows until a sign from the table fills it.
 constexpr SunSignRecord kSample{
-    .name = "Sagittarius",
-    .element = "Earth",
-    .rulingPlanet = "Neptune and Jupiter",
-    .luckyNumber = "5, 7",
-    .luckyColor = "Burgundy and Black",
-    .luckyDay = "Wednesday",
-    .birthStone = "Aquamarine",
-    .quality = "Cardinal",
-    .compatibility = "Aries, Sagittarius",
-    .famousPeople = "Ludwig van Beethoven, Steven Spielberg, Taylor Swift, Jimi Hendrix, Brad Pitt, "
-                    "Kirk Douglas, Tina Turner",
+    .name = QT_TRANSLATE_NOOP("SunSignTable", "Sagittarius"),
+    .element = QT_TRANSLATE_NOOP("SunSignTable", "Earth"),
+    .rulingPlanet = QT_TRANSLATE_NOOP("SunSignTable", "Neptune and Jupiter"),
+    .luckyNumber = QT_TRANSLATE_NOOP("SunSignTable", "5, 7"),
+    .luckyColor = QT_TRANSLATE_NOOP("SunSignTable", "Burgundy and Black"),
+    .luckyDay = QT_TRANSLATE_NOOP("SunSignTable", "Wednesday"),
+    .birthStone = QT_TRANSLATE_NOOP("SunSignTable", "Aquamarine"),
+    .quality = QT_TRANSLATE_NOOP("SunSignTable", "Cardinal"),
+    .compatibility = QT_TRANSLATE_NOOP("SunSignTable", "Aries, Sagittarius"),
+    .famousPeople = QT_TRANSLATE_NOOP("SunSignTable",
+        "Ludwig van Beethoven, Steven Spielberg, Taylor Swift, Jimi Hendrix, Brad Pitt, "
+        "Kirk Douglas, Tina Turner"),
     .positiveTraits = "",
     .negativeTraits = "",
     .pictureKey = "placeholder.jpg",
@@ -97,8 +98,8 @@ void frmKarunelResult::buildControls()
 
     Label61 = new ClickableLabel(client);
     Label61->setObjectName(QStringLiteral("Label61"));
-    Label61->setText(QStringLiteral("Join the busiest astrology discussion board on the web at %1")
-                         .arg(WebEndpoints::mainSiteHost()));
+    Label61->setText(
+        tr("Join the busiest astrology discussion board on the web at %1").arg(WebEndpoints::mainSiteHost()));
     Label61->setFont(verdana(8.25, true, true));
     Label61->setAlignment(Qt::AlignCenter);
     QRect bannerRect = twipsRect(30, 0, 9495, 195);
@@ -106,17 +107,17 @@ void frmKarunelResult::buildControls()
     Label61->setGeometry(bannerRect);
     setTextColour(Label61, colours::teal);
     connect(static_cast<ClickableLabel *>(Label61), &ClickableLabel::clicked, this, [] { OpenHomePage(); });
-    Label61->setAccessibleDescription(QStringLiteral("Opens the discussion board in your browser"));
+    Label61->setAccessibleDescription(tr("Opens the discussion board in your browser"));
 
     TS = new QTabWidget(client);
     TS->setObjectName(QStringLiteral("TS"));
-    TS->setAccessibleName(QStringLiteral("Reading"));
+    TS->setAccessibleName(tr("Reading"));
     TS->setGeometry(twipsRect(30, 300, 9495, 5595));
     TS->setFont(verdana(8.25, true));
     setColours(TS, colours::cyan, colours::black); // dark tabs with cyan captions
     TS->setAutoFillBackground(false);
-    TS->addTab(new QWidget, QStringLiteral("Sun Sign Details"));
-    TS->addTab(new QWidget, QStringLiteral("Karunel Results"));
+    TS->addTab(new QWidget, tr("Sun Sign Details"));
+    TS->addTab(new QWidget, tr("Karunel Results"));
     connect(TS, &QTabWidget::currentChanged, this, &frmKarunelResult::raiseSelectedTabFrame);
 
     // The two tab frames lie over the tab strip's page area; the selected one is in front.
@@ -131,25 +132,23 @@ void frmKarunelResult::buildControls()
     brandFrame->setObjectName(QStringLiteral("fraFullBrand"));
     brandFrame->setGeometry(twipsRect(27, 6000, 7065, 855));
     setColours(brandFrame, colours::teal, colours::black);
-    brandFrame->setAccessibleName(QStringLiteral("Offers"));
+    brandFrame->setAccessibleName(tr("Offers"));
     fraFullBrand = brandFrame;
     lblFullBrand = new ClickableLabel(fraFullBrand);
     lblFullBrand->setObjectName(QStringLiteral("lblFullBrand"));
-    lblFullBrand->setText(QStringLiteral("Home Business Opportunity. Start your own Internet business "
-                                         "and make money online. Get this software fully branded for "
-                                         "your website. Click here for more details."));
+    lblFullBrand->setText(tr("Home Business Opportunity. Start your own Internet business "
+                             "and make money online. Get this software fully branded for "
+                             "your website. Click here for more details."));
     lblFullBrand->setGeometry(twipsRect(120, 165, 6705, 615));
     lblFullBrand->setFont(verdana(8.25, true, true));
     lblFullBrand->setAlignment(Qt::AlignCenter);
     lblFullBrand->setWordWrap(true);
     setColours(lblFullBrand, colours::teal, colours::black);
     connect(lblFullBrand, &ClickableLabel::clicked, this, [] { OpenFullBrandPage(); });
-    lblFullBrand->setAccessibleDescription(QStringLiteral("Opens the offer in your browser"));
+    lblFullBrand->setAccessibleDescription(tr("Opens the offer in your browser"));
 
-    cmdBack = silverButton(
-        client, QStringLiteral("cmdBack"), QStringLiteral("&Back"), twipsRect(7200, 6227, 1100, 400));
-    cmdSave = silverButton(
-        client, QStringLiteral("cmdSave"), QStringLiteral("&Save"), twipsRect(8400, 6227, 1100, 400));
+    cmdBack = silverButton(client, QStringLiteral("cmdBack"), tr("&Back"), twipsRect(7200, 6227, 1100, 400));
+    cmdSave = silverButton(client, QStringLiteral("cmdSave"), tr("&Save"), twipsRect(8400, 6227, 1100, 400));
     connect(cmdBack, &QPushButton::clicked, this, &frmKarunelResult::back);
     connect(cmdSave, &QPushButton::clicked, this, &frmKarunelResult::save);
     linksLastInTabOrder(cmdSave, {Label61, lblFullBrand});
@@ -161,7 +160,7 @@ void frmKarunelResult::buildSignTab()
         const CaptionPlace &place = kCaptionPlaces[n];
         const char *text =
             n < kSignFields.size() ? kSignFields[n].caption : kTraitCaptions[n - kSignFields.size()];
-        auto *caption = new QLabel(QString::fromLatin1(text), fraSunSign);
+        auto *caption = new QLabel(tr(text), fraSunSign);
         caption->setObjectName(QStringLiteral("lblCaption%1").arg(n));
         caption->setFont(verdana(8.25, true));
         caption->move(twips(place.left), twips(place.top));
@@ -200,12 +199,12 @@ void frmKarunelResult::buildSignTab()
     picSunSign->setObjectName(QStringLiteral("picSunSign"));
     picSunSign->setGeometry(twipsRect(6140, 220, 3000, 3000));
     picSunSign->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picSunSign->setAccessibleName(QStringLiteral("Picture of the sign"));
+    picSunSign->setAccessibleName(tr("Picture of the sign"));
     picSunSign->setPixmap(signPicture(kSample.pictureKey, picSunSign->devicePixelRatioF()));
 
     m_shown = &kSample;
     for (const SignFieldRow &row : kSignFields)
-        setValue(row.field, fromEngine(kSample.*row.value));
+        setValue(row.field, shownText("SunSignTable", kSample.*row.value));
 }
 
 void frmKarunelResult::buildReportTab()
@@ -218,26 +217,24 @@ void frmKarunelResult::buildReportTab()
     // Black, so the report's white, yellow, cyan and green text can be read.
     setColours(RTB, colours::white, colours::black);
     silverScrollBars(RTB);
-    RTB->setAccessibleName(QStringLiteral("Karunel Results"));
+    RTB->setAccessibleName(tr("Karunel Results"));
     RTB->setAccessibleDescription(
-        QStringLiteral("General advice on Rudraksha beads, then the beads recommended for the sign"));
+        tr("General advice on Rudraksha beads, then the beads recommended for the sign"));
     watchForClipboardRule(RTB);
 }
 
 void frmKarunelResult::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    file->addAction(QStringLiteral("&Back"), this, &frmKarunelResult::back)
-        ->setObjectName(QStringLiteral("mnuBack"));
-    QAction *print =
-        file->addAction(QStringLiteral("&Print Reading..."), this, &frmKarunelResult::printReading);
+    file->addAction(tr("&Back"), this, &frmKarunelResult::back)->setObjectName(QStringLiteral("mnuBack"));
+    QAction *print = file->addAction(tr("&Print Reading..."), this, &frmKarunelResult::printReading);
     print->setObjectName(QStringLiteral("mnuPrint"));
     print->setShortcut(QKeySequence::Print);
-    file->addAction(QStringLiteral("Export as P&DF..."), this, &frmKarunelResult::exportPdf)
+    file->addAction(tr("Export as P&DF..."), this, &frmKarunelResult::exportPdf)
         ->setObjectName(QStringLiteral("mnuExportPdf"));
     file->addSeparator();
-    QAction *exit = file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    QAction *exit = file->addAction(tr("E&xit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("mnuExit"));
     exit->setShortcut(QKeySequence::Quit);
     addHelpMenu(this);
@@ -260,11 +257,11 @@ void frmKarunelResult::showSign(const SunSignRecord &sign)
 {
     m_shown = &sign;
     for (const SignFieldRow &row : kSignFields)
-        setValue(row.field, fromEngine(sign.*row.value));
-    txtTraits[0]->setPlainText(fromEngine(sign.positiveTraits));
-    txtTraits[1]->setPlainText(fromEngine(sign.negativeTraits));
+        setValue(row.field, shownText("SunSignTable", sign.*row.value));
+    txtTraits[0]->setPlainText(shownText("SunSignTable", sign.positiveTraits));
+    txtTraits[1]->setPlainText(shownText("SunSignTable", sign.negativeTraits));
     picSunSign->setPixmap(signPicture(sign.pictureKey, picSunSign->devicePixelRatioF()));
-    picSunSign->setAccessibleName(QStringLiteral("Picture of ") + fromEngine(sign.name));
+    picSunSign->setAccessibleName(tr("Picture of %1").arg(shownText("SunSignTable", sign.name)));
 }
 
 void frmKarunelResult::showReport(const ReportDocument &report)
@@ -290,14 +287,14 @@ void frmKarunelResult::back()
 
 void frmKarunelResult::save()
 {
-    const QString path = platform().saveFileName(
-        {QStringLiteral("Karunel"), QStringLiteral("Karunel (*.bsr)"), QStringLiteral("bsr")});
+    const QString path =
+        platform().saveFileName({QStringLiteral("Karunel"), tr("Karunel (*.bsr)"), QStringLiteral("bsr")});
     if (path.isEmpty())
         return; // cancelled: nothing written, nothing said
     QString why;
     if (!writeSavedReading(path, readingState().sign, &why))
         platform().showMessage(
-            QStringLiteral("The reading could not be saved to %1.\r\n%2").arg(path, why), MessageIcon::Stop);
+            tr("The reading could not be saved to %1.\r\n%2").arg(path, why), MessageIcon::Stop);
 }
 
 void frmKarunelResult::printReading()
@@ -307,14 +304,14 @@ void frmKarunelResult::printReading()
 
 void frmKarunelResult::exportPdf()
 {
-    const QString path = platform().saveFileName(
-        {QStringLiteral("Export as PDF"), QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf")});
+    const QString path =
+        platform().saveFileName({tr("Export as PDF"), tr("PDF document (*.pdf)"), QStringLiteral("pdf")});
     if (path.isEmpty())
         return;
     QString why;
     if (!writePdf(*printableReading(*m_shown, readingState().sign), path, &why))
         platform().showMessage(
-            QStringLiteral("The reading could not be exported to %1.\r\n%2").arg(path, why), MessageIcon::Stop);
+            tr("The reading could not be exported to %1.\r\n%2").arg(path, why), MessageIcon::Stop);
 }
 
 void frmKarunelResult::closeEvent(QCloseEvent *event)

@@ -38,7 +38,7 @@ QString panelText(const AdviceList &list)
 {
     QStringList lines;
     for (const std::string_view line : list)
-        lines << fromEngine(line);
+        lines << shownText("BeadReport", line);
     return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -94,15 +94,15 @@ void frmMain::buildControls()
     Label14 = new ClickableLabel(client);
     Label14->setObjectName(QStringLiteral("Label14"));
     Label14->setGeometry(twipsRect(1920, 30, 4890, 435));
-    Label14->setText(QStringLiteral("The most popular astrology discussion forum on the web! "
-                                    "Click here to visit %1 now")
+    Label14->setText(tr("The most popular astrology discussion forum on the web! "
+                        "Click here to visit %1 now")
                          .arg(WebEndpoints::mainSiteHost()));
     Label14->setFont(verdana(8.25, true, true));
     Label14->setWordWrap(true);
     Label14->setAlignment(Qt::AlignCenter);
     setTextColour(Label14, colours::teal);
     connect(Label14, &ClickableLabel::clicked, this, [] { OpenHomePage(); });
-    Label14->setAccessibleDescription(QStringLiteral("Opens the forum in your browser"));
+    Label14->setAccessibleDescription(tr("Opens the forum in your browser"));
 
     for (std::size_t i = 0; i < lblLabel.size(); ++i) {
         auto *panel = new QLabel(client);
@@ -114,14 +114,13 @@ void frmMain::buildControls()
         lblLabel[i] = panel;
     }
 
-    cmdOpen = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), client);
+    cmdOpen = new QPushButton(tr("&Open Previously Saved Reading"), client);
     cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
     cmdOpen->setGeometry(twipsRect(4440, 735, 4245, 945));
     cmdOpen->setFont(verdana(9.75, true));
     connect(cmdOpen, &QPushButton::clicked, this, &frmMain::open);
 
-    Label4 =
-        new QLabel(QStringLiteral("Enter your name and date of birth to get your Karunel Reading!"), client);
+    Label4 = new QLabel(tr("Enter your name and date of birth to get your Karunel Reading!"), client);
     Label4->setObjectName(QStringLiteral("Label40"));
     Label4->setGeometry(twipsRect(4815, 1920, 3480, 675));
     Label4->setFont(verdana(8.25, true));
@@ -130,7 +129,7 @@ void frmMain::buildControls()
 
     // A bold caption; the controls inside are plain, with teal text, the lists and the name
     // box on dark grey.
-    fraDetails = new QGroupBox(QStringLiteral("Personal Details"), client);
+    fraDetails = new QGroupBox(tr("Personal Details"), client);
     fraDetails->setObjectName(QStringLiteral("fraDetails"));
     fraDetails->setGeometry(twipsRect(4440, 2700, 4245, 1335));
     fraDetails->setFont(verdana(8.25, true));
@@ -145,23 +144,23 @@ void frmMain::buildControls()
     drawFrameClassically(fraDetails);
     fraDetails->setAccessibleName(fraDetails->title());
 
-    Label1 = plainLabel(fraDetails, QStringLiteral("Label1"), QStringLiteral("Name"), 480, 480);
-    Label2 = plainLabel(fraDetails, QStringLiteral("Label2"), QStringLiteral("Birth Day"), 180, 930);
+    Label1 = plainLabel(fraDetails, QStringLiteral("Label1"), tr("Name"), 480, 480);
+    Label2 = plainLabel(fraDetails, QStringLiteral("Label2"), tr("Birth Day"), 180, 930);
 
     txtName = new QLineEdit(fraDetails);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setGeometry(twipsRect(1080, 390, 3000, 345));
     txtName->setFont(verdana(8.25));
-    txtName->setAccessibleName(QStringLiteral("Name"));
+    txtName->setAccessibleName(tr("Name"));
 
     cboDate = pickList(fraDetails, QStringLiteral("cboDate"), twipsRect(1080, 840, 615, 315));
     cboMonth = pickList(fraDetails, QStringLiteral("cboMonth"), twipsRect(1775, 840, 1400, 315));
     cboYear = pickList(fraDetails, QStringLiteral("cboYear"), twipsRect(3255, 840, 825, 315));
-    cboDate->setAccessibleName(QStringLiteral("Birth day"));
-    cboMonth->setAccessibleName(QStringLiteral("Birth month"));
-    cboYear->setAccessibleName(QStringLiteral("Birth year"));
+    cboDate->setAccessibleName(tr("Birth day"));
+    cboMonth->setAccessibleName(tr("Birth month"));
+    cboYear->setAccessibleName(tr("Birth year"));
 
-    cmdProceed = new QPushButton(QStringLiteral("&Get My Karunel Reading"), client);
+    cmdProceed = new QPushButton(tr("&Get My Karunel Reading"), client);
     cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
     cmdProceed->setGeometry(twipsRect(4440, 4200, 4245, 375));
     cmdProceed->setFont(verdana(8.25, true));
@@ -170,23 +169,23 @@ void frmMain::buildControls()
     fraFullBrand = new QGroupBox(client);
     fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
     fraFullBrand->setGeometry(twipsRect(15, 4680, 8700, 855));
-    fraFullBrand->setAccessibleName(QStringLiteral("Offers"));
+    fraFullBrand->setAccessibleName(tr("Offers"));
     drawFrameClassically(fraFullBrand);
     lblCobrand = promotion(fraFullBrand, QStringLiteral("lblCobrand"),
-        QStringLiteral("Co-brand this software for your site.  Increase loyalty "
-                       "and traffic to your site. Put your site's name &&  link "
-                       "here. See \"Help\" for details. Click Here for more info "
-                       "on co-branding."));
+        tr("Co-brand this software for your site.  Increase loyalty "
+           "and traffic to your site. Put your site's name &&  link "
+           "here. See \"Help\" for details. Click Here for more info "
+           "on co-branding."));
     lblFullBrand = promotion(fraFullBrand, QStringLiteral("lblFullBrand"),
-        QStringLiteral("Home Business Opportunity. Start your own Internet "
-                       "business and make money online. Get this software "
-                       "fully branded for your website. Click here for more "
-                       "details."));
+        tr("Home Business Opportunity. Start your own Internet "
+           "business and make money online. Get this software "
+           "fully branded for your website. Click here for more "
+           "details."));
     lblFullBrand->raise(); // the layout's order: the fully-branded offer in front
     connect(lblCobrand, &ClickableLabel::clicked, this, [] { OpenCoBrandPage(); });
     connect(lblFullBrand, &ClickableLabel::clicked, this, [] { OpenFullBrandPage(); });
     for (ClickableLabel *offer : {lblCobrand, lblFullBrand})
-        offer->setAccessibleDescription(QStringLiteral("Opens the offer in your browser"));
+        offer->setAccessibleDescription(tr("Opens the offer in your browser"));
 
     setTabOrder(txtName, cboDate);
     setTabOrder(cboDate, cboMonth);
@@ -201,9 +200,9 @@ void frmMain::buildControls()
 
 void frmMain::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    QAction *exit = file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    QAction *exit = file->addAction(tr("E&xit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("mnuExit"));
     exit->setShortcut(QKeySequence::Quit);
     addHelpMenu(this);
@@ -218,8 +217,9 @@ void frmMain::load()
     for (int day = 1; day <= 31; ++day)
         days << QString::number(day);
     QStringList months;
+    // The names are shown in the person's language; the reading takes the month's number.
     for (const std::string_view month : monthNames())
-        months << fromEngine(month);
+        months << shownText("Months", month);
     QStringList years;
     for (int year = kFirstYear; year <= kLastYear; ++year)
         years << QString::number(year);
@@ -281,15 +281,15 @@ bool frmMain::ValidateInput()
 {
     // The name is not trimmed: a name of blanks passes.
     if (txtName->text().isEmpty()) {
-        platform().showMessage(QStringLiteral("Please Enter Your Name"), MessageIcon::Stop);
+        platform().showMessage(tr("Please Enter Your Name"), MessageIcon::Stop);
         txtName->setFocus();
         return false;
     }
     // Days run to 31, so a date that does not exist is either past the end of February (29
     // days in a Gregorian leap year, 28 otherwise) or the 31st of a month of 30 days.
     if (!QDate::isValid(chosenYear(), chosenMonth(), chosenDay())) {
-        platform().showMessage(chosenMonth() == 2 ? QStringLiteral("Please Enter Correct Date Or Month!")
-                                                  : QStringLiteral("Please Enter Correct Date Or Month !"),
+        platform().showMessage(chosenMonth() == 2 ? tr("Please Enter Correct Date Or Month!")
+                                                  : tr("Please Enter Correct Date Or Month !"),
             MessageIcon::Information);
         return false;
     }
@@ -315,8 +315,8 @@ void frmMain::getReading()
 
 void frmMain::open()
 {
-    const QString path = platform().openFileName(
-        {QStringLiteral("Select the source file"), QStringLiteral("Karunel (*.bsr)"), QStringLiteral("bsr")});
+    const QString path =
+        platform().openFileName({tr("Select the source file"), tr("Karunel (*.bsr)"), QStringLiteral("bsr")});
     if (path.isEmpty())
         return;
     openReading(path);
@@ -327,7 +327,7 @@ void frmMain::openReading(const QString &path)
     // A file that cannot be read or holds no sign changes nothing.
     const std::optional<QString> sign = hasReadingSuffix(path) ? readSavedReading(path) : std::nullopt;
     if (!sign) {
-        platform().showMessage(QStringLiteral("Please Check The File."), MessageIcon::Stop);
+        platform().showMessage(tr("Please Check The File."), MessageIcon::Stop);
         return;
     }
     readingState().sign = *sign;

@@ -7,6 +7,7 @@
 #include "report_view.h"
 #include "sign_fields.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPdfWriter>
 #include <QTextCursor>
@@ -34,9 +35,15 @@ QTextCharFormat plain(bool bold = false)
     return format;
 }
 
+// A caption as the result window shows it.
+QString captionText(const char *caption)
+{
+    return QCoreApplication::translate("karunel::frmKarunelResult", caption);
+}
+
 void writeSignDetails(QTextCursor &cursor, const SunSignRecord &sign)
 {
-    cursor.insertText(QStringLiteral("Sun Sign Details"), heading());
+    cursor.insertText(captionText("Sun Sign Details"), heading());
     cursor.insertBlock();
 
     QTextTableFormat grid;
@@ -46,8 +53,9 @@ void writeSignDetails(QTextCursor &cursor, const SunSignRecord &sign)
     QTextTable *table = cursor.insertTable(rows, 3, grid);
     for (int row = 0; row < rows; ++row) {
         const SignFieldRow &field = kSignFields[static_cast<std::size_t>(row)];
-        table->cellAt(row, 0).firstCursorPosition().insertText(QString::fromLatin1(field.caption), plain(true));
-        table->cellAt(row, 1).firstCursorPosition().insertText(fromEngine(sign.*field.value), plain());
+        table->cellAt(row, 0).firstCursorPosition().insertText(captionText(field.caption), plain(true));
+        table->cellAt(row, 1).firstCursorPosition().insertText(
+            shownText("SunSignTable", sign.*field.value), plain());
     }
     // The sign's picture beside its details, as on the first tab, drawn from its full-size
     // source: paper has many dots to the inch.
@@ -59,7 +67,7 @@ void writeSignDetails(QTextCursor &cursor, const SunSignRecord &sign)
     picture.setName(name.toString());
     picture.setWidth(160);
     picture.setHeight(160);
-    picture.setProperty(QTextFormat::ImageAltText, fromEngine(sign.name));
+    picture.setProperty(QTextFormat::ImageAltText, shownText("SunSignTable", sign.name));
     table->cellAt(0, 2).firstCursorPosition().insertImage(picture);
     cursor.movePosition(QTextCursor::End);
 
@@ -68,9 +76,9 @@ void writeSignDetails(QTextCursor &cursor, const SunSignRecord &sign)
     const std::string_view traits[] = {sign.positiveTraits, sign.negativeTraits};
     for (std::size_t i = 0; i < kTraitCaptions.size(); ++i) {
         cursor.insertBlock(spaced);
-        cursor.insertText(QString::fromLatin1(kTraitCaptions[i]), plain(true));
+        cursor.insertText(captionText(kTraitCaptions[i]), plain(true));
         cursor.insertBlock(QTextBlockFormat());
-        cursor.insertText(fromEngine(traits[i]), plain());
+        cursor.insertText(shownText("SunSignTable", traits[i]), plain());
     }
 }
 
@@ -86,7 +94,7 @@ std::unique_ptr<QTextDocument> printableReading(const SunSignRecord &shown, cons
     QTextBlockFormat newPage;
     newPage.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     cursor.insertBlock(newPage);
-    cursor.insertText(QStringLiteral("Karunel Results"), heading());
+    cursor.insertText(captionText("Karunel Results"), heading());
     cursor.insertBlock(QTextBlockFormat());
     // The pictures are drawn from their full-size sources: paper has many dots to the inch.
     writeReport(ComposeReportDocument(EngineText(sign).view()), cursor, ReportColours::Paper, 2.0);
@@ -107,7 +115,7 @@ bool writePdf(const QTextDocument &document, const QString &path, QString *error
             QPdfWriter pdf(&file);
             pdf.setPageSize(paperForLocale());
             pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-            pdf.setTitle(QStringLiteral("Karunel reading"));
+            pdf.setTitle(QCoreApplication::translate("karunel::PrintView", "Karunel reading"));
             pdf.setCreator(QStringLiteral("Karunel v1.0"));
             document.print(&pdf);
             return true; // a failed write shows in the file's state, which the commit checks

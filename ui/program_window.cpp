@@ -7,6 +7,7 @@
 #include "web_links.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -42,19 +43,23 @@ QWidget *addClientArea(QMainWindow *window, int widthTwips, int heightTwips, con
 HelpMenu addHelpMenu(QMainWindow *window)
 {
     HelpMenu help;
-    help.menu = window->menuBar()->addMenu(QStringLiteral("&Help"));
+    help.menu = window->menuBar()->addMenu(QCoreApplication::translate("karunel::HelpMenu", "&Help"));
     help.menu->setObjectName(QStringLiteral("mnuHelp"));
-    help.online = help.menu->addAction(QStringLiteral("&Online Help"), window, [] { OpenOnlineHelp(); });
+    help.online = help.menu->addAction(
+        QCoreApplication::translate("karunel::HelpMenu", "&Online Help"), window, [] { OpenOnlineHelp(); });
     help.online->setObjectName(QStringLiteral("mnuOnline"));
     help.online->setShortcut(QKeySequence::HelpContents);
-    help.visit = help.menu->addAction(QStringLiteral("&Visit Us Online"), window, [] { OpenHomePage(); });
+    help.visit = help.menu->addAction(
+        QCoreApplication::translate("karunel::HelpMenu", "&Visit Us Online"), window, [] { OpenHomePage(); });
     help.visit->setObjectName(QStringLiteral("mnuVisit"));
     help.menu->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
     help.update =
-        help.menu->addAction(QStringLiteral("Check for Software &Update"), window, [] { OpenDownloadPage(); });
+        help.menu->addAction(QCoreApplication::translate("karunel::HelpMenu", "Check for Software &Update"),
+            window, [] { OpenDownloadPage(); });
     help.update->setObjectName(QStringLiteral("mnuUpdate"));
     help.menu->addSeparator()->setObjectName(QStringLiteral("mnuSep3"));
-    help.about = help.menu->addAction(QStringLiteral("&About Software"), window, [] { forms::showAbout(); });
+    help.about = help.menu->addAction(QCoreApplication::translate("karunel::HelpMenu", "&About Software"),
+        window, [] { forms::showAbout(); });
     help.about->setObjectName(QStringLiteral("mnuAbout"));
     return help;
 }

@@ -12,6 +12,27 @@
 
 namespace karunel {
 
+namespace {
+
+// A run as people read it: its text between the line breaks around it translated, and a
+// line break for every CR LF (a lone CR or LF would be one each).
+QString shownRun(std::string_view run)
+{
+    constexpr std::string_view lineBreak = "\r\n";
+    std::size_t begin = 0;
+    std::size_t end = run.size();
+    int before = 0;
+    int after = 0;
+    for (; run.substr(begin, 2) == lineBreak; begin += 2)
+        ++before;
+    for (; end >= begin + 2 && run.substr(end - 2, 2) == lineBreak; end -= 2)
+        ++after;
+    return QString(before, QLatin1Char('\n')) + shownText("BeadReport", run.substr(begin, end - begin))
+        + QString(after, QLatin1Char('\n'));
+}
+
+} // namespace
+
 QColor reportColour(int number, ReportColours scheme)
 {
     switch (scheme) {
@@ -58,10 +79,7 @@ void writeReport(const ReportDocument &document, QTextCursor &cursor, ReportColo
             QTextCharFormat format;
             format.setForeground(reportColour(run->colour, colours));
             format.setFontWeight(run->bold ? QFont::Bold : QFont::Normal);
-            // A CR LF is one line break; a lone CR or LF would be one each.
-            QString chunk = fromEngine(run->text);
-            chunk.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-            cursor.insertText(chunk, format);
+            cursor.insertText(shownRun(run->text), format);
         } else {
             const int number = std::get<PictureItem>(item).imageNumber;
             const QUrl name(QStringLiteral("karunel-bead:%1").arg(number));
@@ -71,7 +89,7 @@ void writeReport(const ReportDocument &document, QTextCursor &cursor, ReportColo
             picture.setWidth(100);
             picture.setHeight(100);
             const BeadRecord &bead = beadCatalogue()[static_cast<std::size_t>(number - 1) % kBeadCount];
-            const QString beadName = fromEngine(bead.name);
+            const QString beadName = shownText("BeadReport", bead.name);
             picture.setToolTip(beadName);
             picture.setProperty(QTextFormat::ImageAltText, beadName);
             cursor.insertImage(picture);

@@ -2,13 +2,16 @@
 
 #include "sun_sign.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <string_view>
 
 namespace karunel {
 
 // The sign's details as the result window and the printed reading show them: each field's
-// caption and the record field it shows, in the order of the window's lines.
+// caption (to be translated in the result window's context) and the record field it shows,
+// in the order of the window's lines. The values are translated in the sign table's context.
 enum class SignField {
     Sign,
     Element,
@@ -29,19 +32,29 @@ struct SignFieldRow {
 };
 
 inline constexpr std::array<SignFieldRow, 10> kSignFields{{
-    {SignField::Sign, "Sign", &SunSignRecord::name},
-    {SignField::Element, "Element", &SunSignRecord::element},
-    {SignField::RulingPlanet, "Ruling Planet", &SunSignRecord::rulingPlanet},
-    {SignField::LuckyNumber, "Lucky Number", &SunSignRecord::luckyNumber},
-    {SignField::LuckyColor, "Lucky Color", &SunSignRecord::luckyColor},
-    {SignField::LuckyDay, "Lucky Day", &SunSignRecord::luckyDay},
-    {SignField::BirthStone, "Birth Stone", &SunSignRecord::birthStone},
-    {SignField::Quality, "Quality", &SunSignRecord::quality},
-    {SignField::Compatibility, "Compatibility", &SunSignRecord::compatibility},
-    {SignField::FamousPerson, "Famous Person", &SunSignRecord::famousPeople},
+    {SignField::Sign, QT_TRANSLATE_NOOP("karunel::frmKarunelResult", "Sign"), &SunSignRecord::name},
+    {SignField::Element, QT_TRANSLATE_NOOP("karunel::frmKarunelResult", "Element"), &SunSignRecord::element},
+    {SignField::RulingPlanet, QT_TRANSLATE_NOOP("karunel::frmKarunelResult", "Ruling Planet"),
+        &SunSignRecord::rulingPlanet},
+    {SignField::LuckyNumber, QT_TRANSLATE_NOOP("karunel::frmKarunelResult", "Lucky Number"),
+        &SunSignRecord::luckyNumber},
+    {SignField::LuckyColor, QT_TRANSLATE_NOOP("karunel::frmKarunelResult", "Lucky Color"),
+        &SunSignRecord::luckyColor},
+    {SignField::LuckyDay, QT_TRANSLATE_NOOP("karunel::frmKarunelResult", "Lucky Day"),
+        &SunSignRecord::luckyDay},
+    {SignField::BirthStone, QT_TRANSLATE_NOOP("karunel::frmKarunelResult", "Birth Stone"),
+        &SunSignRecord::birthStone},
+    {SignField::Quality, QT_TRANSLATE_NOOP("karunel::frmKarunelResult", "Quality"), &SunSignRecord::quality},
+    {SignField::Compatibility, QT_TRANSLATE_NOOP("karunel::frmKarunelResult", "Compatibility"),
+        &SunSignRecord::compatibility},
+    {SignField::FamousPerson, QT_TRANSLATE_NOOP("karunel::frmKarunelResult", "Famous Person"),
+        &SunSignRecord::famousPeople},
 }};
 
 // The captions above the two trait paragraphs.
-inline constexpr std::array<const char *, 2> kTraitCaptions{"Positive Traits", "Negative Traits"};
+inline constexpr std::array<const char *, 2> kTraitCaptions{
+    QT_TRANSLATE_NOOP("karunel::frmKarunelResult", "Positive Traits"),
+    QT_TRANSLATE_NOOP("karunel::frmKarunelResult", "Negative Traits"),
+};
 
 } // namespace karunel

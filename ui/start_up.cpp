@@ -8,6 +8,8 @@
 #include "single_instance.h"
 #include "update_reminder.h"
 
+#include <QCoreApplication>
+
 namespace karunel {
 
 void CoBrand_Randomize()
@@ -20,7 +22,9 @@ void CoBrand_Randomize()
 void StartUp(SingleInstance &instance, const QString &readingToOpen)
 {
     if (!instance.tryToRun()) {
-        platform().showMessage(QStringLiteral("Application is already running"), MessageIcon::Information);
+        platform().showMessage(
+            QCoreApplication::translate("karunel::StartUp", "Application is already running"),
+            MessageIcon::Information);
         QuitAll();
         return;
     }

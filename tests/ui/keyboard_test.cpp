@@ -23,9 +23,9 @@ struct Outcome {
     int openDialogs = 0;
     int saveDialogs = 0;
     int printed = 0;
-    QList<QUrl> opened;
+    QList<QUrl> opened{};
     bool closingScreenShown = false;
-    std::optional<int> exitStatus;
+    std::optional<int> exitStatus{};
 
     friend bool operator==(const Outcome &, const Outcome &) = default;
 };
