@@ -13,10 +13,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The program ends only through QuitAll, from the closing screen.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setStyle(QStringLiteral("Fusion"));
     karunel::installTranslations();
     QApplication::setWindowIcon(karunel::programIcon());
-    karunel::registerFontSubstitutes();
+    karunel::setUpLook();
 
     karunel::DesktopPlatform platform;
     karunel::setPlatform(&platform);

@@ -130,8 +130,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The offscreen platform warns about what it cannot do; printing that would be timed.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    registerFontSubstitutes();
+    setUpLook();
     QuietPlatform platform;
     setPlatform(&platform);
     const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 41;

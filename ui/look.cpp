@@ -1,6 +1,8 @@
 #include "look.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QPixmapCache>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QWidget>
@@ -25,11 +27,17 @@ QFont msSansSerif(qreal points)
     return font;
 }
 
-void registerFontSubstitutes()
+void setUpLook()
 {
+    QApplication::setStyle(QStringLiteral("Fusion"));
     // DejaVu Sans is Verdana's close cousin in widths and x-height.
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    // The style keeps pictures of buttons, lists and scroll bars keyed by the palette of each
+    // window, and every reading makes new windows with new palettes: their pictures are never
+    // drawn again, yet stay until a timer half a minute later, so memory would grow with
+    // every reading. Drawing these small controls afresh costs less than keeping them.
+    QPixmapCache::setCacheLimit(0);
 }
 
 void setColours(QWidget *widget, const QColor &text, const QColor &background)

@@ -26,8 +26,9 @@ inline const QColor rule(223, 38, 140);
 QFont verdana(qreal points, bool bold = false, bool underline = false);
 QFont msSansSerif(qreal points);
 
-// Maps the program's font names to fonts that every Debian desktop has, once at start-up.
-void registerFontSubstitutes();
+// The program's look, once at start-up: the Fusion style, the program's font names mapped to
+// fonts that every Debian desktop has, and no picture cache for the style (see look.cpp).
+void setUpLook();
 
 // Text and background colours of a widget and its children, background filled.
 void setColours(QWidget *widget, const QColor &text, const QColor &background);
