@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Start-up as a person sees it: Karunel and a bare Qt window of the same size, started in
+# turn on a private X server with a window manager, each timed from the start of the process
+# until its window is mapped and drawn. Prints the medians and their ratios.
+#   bench/startup.sh BUILD_DIR [RUNS]      (RUNS of each, default 15)
+set -eu
+build=$(realpath "$1")
+runs=${2:-15}
+probe=$build/bench/startup_probe
+karunel=$build/Karunel
+bare=$build/bench/bare_window
+for tool in Xvfb openbox; do
+    command -v "$tool" >/dev/null || { echo "needs $tool (xvfb, openbox)" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+# Its own user folders: the lock and the settings are the benchmark's, not a person's.
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+openbox --startup "touch $work/wm-ready" >/dev/null 2>&1 &
+for _ in $(seq 100); do [ -e "$work/wm-ready" ] && break; sleep 0.1; done
+
+# One start of each before timing: the disk cache holds both programs' files from then on.
+"$probe" "$karunel" >/dev/null
+"$probe" "$bare" >/dev/null
+
+: >"$work/karunel" && : >"$work/bare"
+for i in $(seq "$runs"); do
+    # Alternate which goes first, so neither always starts right after the other.
+    if [ $((i % 2)) -eq 0 ]; then order="karunel bare"; else order="bare karunel"; fi
+    for which in $order; do
+        if [ "$which" = karunel ]; then "$probe" "$karunel" >>"$work/karunel"; else "$probe" "$bare" >>"$work/bare"; fi
+    done
+done
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+column() { awk -v c="$2" '{ print $c }' "$1" | median; }
+echo "$runs starts each, medians (milliseconds from the start of the process; peak resident KiB)"
+printf '%-10s %10s %10s %12s\n' "" mapped drawn "peak memory"
+for which in karunel bare; do
+    printf '%-10s %10s %10s %12s\n' "$which" "$(column "$work/$which" 1)" "$(column "$work/$which" 2)" "$(column "$work/$which" 3)"
+done
+awk -v k="$(column "$work/karunel" 2)" -v b="$(column "$work/bare" 2)" \
+    -v km="$(column "$work/karunel" 3)" -v bm="$(column "$work/bare" 3)" \
+    'BEGIN { printf "ratio      drawn %.2f   peak memory %.2f\n", k / b, km / bm }'
