@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     g++ make cmake pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-image-formats-plugins
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-lohit-deva
     libgtest-dev
     clang libclang-rt-14-dev clang-format clang-tidy clazy cppcheck valgrind
     xvfb xauth x11-utils xclip xdotool openbox poppler-utils
