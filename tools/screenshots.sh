@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the screenshots in docs/ on a private X server:
-#   tools/screenshots.sh build/Karunel docs [SCALE]
+#   tools/screenshots.sh build/Karunel docs [SCALE] [LANGUAGE]
 # SCALE (default 1) is handed to Qt as QT_SCALE_FACTOR; files get a "-SCALEx" suffix then.
+# LANGUAGE (such as hi) shows the program in that language; files get a "-LANGUAGE" suffix.
 set -eu
 for tool in Xvfb openbox xdotool import bc pdftoppm; do
     command -v "$tool" >/dev/null || { echo "needs $tool (xvfb, openbox, xdotool, imagemagick, bc, poppler-utils)" >&2; exit 1; }
@@ -9,8 +10,13 @@ done
 karunel=$(realpath "$1")
 out=$(realpath "$2")
 scale=${3:-1}
+language=${4:-}
 suffix=""
 [ "$scale" = 1 ] || suffix="-${scale}x"
+if [ -n "$language" ]; then
+    suffix="$suffix-$language"
+    export LANGUAGE=$language LANG=${language}_IN.UTF-8
+fi
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
@@ -41,7 +47,8 @@ at() { # x y in the window's own pixels at scale 1
 main=$(window '^Karunel v1\.0$')
 shoot "$main" main
 xdotool windowactivate --sync "$main"
-xdotool key --delay 60 A s h a Tab 2 1 Tab M a r Tab 1 9 9 0 Tab space
+# 21 March 1990: the month is chosen by its place in the list, whatever its shown name.
+xdotool key --delay 60 A s h a Tab 2 1 Tab Down Down Tab 1 9 9 0 Tab space
 sleep 1
 result=$(window '^Karunel v1\.0$')
 shoot "$result" result-details
@@ -51,14 +58,14 @@ if [ "$scale" = 1 ]; then
     # The reading as PDF, its two pages as pictures.
     xdotool windowactivate --sync "$result"
     xdotool key alt+f d
-    dialog=$(window '^Export as PDF$')
+    dialog=$(window 'PDF')
     xdotool windowactivate --sync "$dialog"
     xdotool type --delay 20 "$work/reading.pdf"
     xdotool key Return
     for _ in $(seq 50); do [ -s "$work/reading.pdf" ] && break; sleep 0.1; done
     sleep 0.5
-    pdftoppm -png -r 50 "$work/reading.pdf" "$out/reading-page"
-    echo "wrote $out/reading-page-*.png"
+    pdftoppm -png -r 50 "$work/reading.pdf" "$out/reading$suffix-page"
+    echo "wrote $out/reading$suffix-page-*.png"
 fi
 xdotool windowactivate --sync "$result"
 xdotool key alt+h a

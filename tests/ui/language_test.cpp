@@ -156,7 +156,10 @@ private slots:
         // LANGUAGE=hi is set for this program by its test definition.
         QCOMPARE(QLocale().uiLanguages().constFirst().left(2), QStringLiteral("hi"));
         installTranslations();
-        QVERIFY(hasDevanagari(hindi("SunSignTable", "Fire")));
+        const bool translated = hasDevanagari(hindi("SunSignTable", "Fire"));
+        // Deleting a translator takes it out of use: the next test chooses its own language.
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly));
+        QVERIFY(translated);
     }
 
     void aReadingIsShownInHindi()
