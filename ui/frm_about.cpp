@@ -2,6 +2,7 @@
 
 #include "clickable_label.h"
 #include "look.h"
+#include "program_info.h"
 #include "web_links.h"
 
 #include <QLabel>
@@ -29,7 +30,7 @@ ClickableLabel *linkLabel(
 frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("Karunel v1.0"));
+    setWindowTitle(programTitleWithVersion());
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint);
@@ -44,7 +45,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     picIcon->setPixmap(programIcon().pixmap(32, 32));
     picIcon->setAccessibleName(QStringLiteral("Karunel"));
 
-    Label2 = new QLabel(QStringLiteral("Karunel v1.0"), this);
+    Label2 = new QLabel(programTitleWithVersion(), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(verdana(12, true));
     QPalette titlePalette = Label2->palette();

@@ -3,6 +3,7 @@
 #include "engine_text.h"
 #include "frm_karunel_result.h"
 #include "look.h"
+#include "program_info.h"
 #include "report_view.h"
 
 #include <QLabel>
@@ -110,7 +111,7 @@ bool writePdf(const QTextDocument &document, const QString &path, QString *error
         pdf.setPageSize(paperForLocale());
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         pdf.setTitle(QStringLiteral("Karunel reading"));
-        pdf.setCreator(QStringLiteral("Karunel v1.0"));
+        pdf.setCreator(programTitleWithVersion());
         document.print(&pdf);
     }
     if (!file.commit()) {
