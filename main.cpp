@@ -1,6 +1,7 @@
 #include "desktop_platform.h"
 #include "look.h"
 #include "pictures.h"
+#include "program_info.h"
 #include "single_instance.h"
 #include "start_up.h"
 #include "translations.h"
@@ -8,8 +9,47 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+namespace {
+
+void describeCommandLine(QCommandLineParser &options)
+{
+    options.setApplicationDescription(karunel::programDescription());
+    options.addHelpOption();
+    options.addVersionOption();
+    // What a file manager runs: "Karunel FILE.bsr" opens that reading.
+    options.addPositionalArgument(QStringLiteral("reading"), QStringLiteral("A saved reading (.bsr) to open"),
+        QStringLiteral("[reading]"));
+}
+
+// --help and --version are answered before the window system is opened, so they work where
+// no display is reachable; either ends the process with status 0.
+void answerHelpOrVersion(int &argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QCommandLineParser options;
+    describeCommandLine(options);
+    // Qt's own options (-platform, -reverse ...) are whole words here, as QApplication reads
+    // them, never a row of one-letter options.
+    options.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    options.parse(arguments);
+    const bool version = options.isSet(QStringLiteral("version"));
+    if (!version && !options.isSet(QStringLiteral("help")) && !options.isSet(QStringLiteral("help-all")))
+        return;
+    const QCoreApplication core(argc, argv); // names the program in the usage line
+    if (version)
+        options.showVersion();
+    options.showHelp();
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationVersion(karunel::programVersion());
+    answerHelpOrVersion(argc, argv);
+
     QApplication app(argc, argv);
     // The program ends only through QuitAll, from the closing screen.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -19,12 +59,8 @@ int main(int argc, char *argv[])
 
     karunel::DesktopPlatform platform;
     karunel::setPlatform(&platform);
-    // What a file manager runs: "Karunel FILE.bsr" opens that reading.
     QCommandLineParser options;
-    options.setApplicationDescription(QStringLiteral("Sun sign and Rudraksha bead readings"));
-    options.addHelpOption();
-    options.addPositionalArgument(QStringLiteral("reading"), QStringLiteral("A saved reading (.bsr) to open"),
-        QStringLiteral("[reading]"));
+    describeCommandLine(options);
     options.process(app);
     const QStringList files = options.positionalArguments();
 

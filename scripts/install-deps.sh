@@ -1,17 +1,44 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Karunel need, and only
-# those that are missing. Works as root or through sudo.
+# Installs the Debian packages that Karunel needs, only those that are missing, as root or
+# through sudo:
+#   install-deps.sh run  [PACKAGE...]   building and running the program (scripts/run.sh)
+#   install-deps.sh test [PACKAGE...]   that, and the tools of the tests (scripts/test.sh)
 set -euo pipefail
 
-packages=(
+# Building the program: the compiler, CMake and Qt's development files and tools, the
+# translation tools among them.
+build_packages=(
     g++ make cmake pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-image-formats-plugins
+    qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
+)
+# Running it. Qt's X11 platform plugin and its JPEG reader come with libqt6gui6, which
+# qt6-base-dev brings; the fonts are those the program's own font names are mapped to, and
+# one that draws Devanagari for the Hindi translation.
+runtime_packages=(
     fonts-dejavu-core fonts-lohit-deva
+)
+# Testing it: GoogleTest, the sanitizers' and fuzzer's runtime, the static checks, a private
+# X server with a window manager, the desktop-file, AppStream and MIME validators, and what
+# builds and checks the Debian package and its manual page.
+test_packages=(
     libgtest-dev
     clang libclang-rt-14-dev clang-format clang-tidy clazy cppcheck valgrind
     xvfb xauth x11-utils xclip xdotool openbox poppler-utils
     desktop-file-utils appstream shared-mime-info libxml2-utils
+    dpkg-dev lintian mandoc groff-base man-db
+    libx11-dev libxdamage-dev
 )
+
+mode=${1:-}
+case $mode in
+run) packages=("${build_packages[@]}" "${runtime_packages[@]}") ;;
+test) packages=("${build_packages[@]}" "${runtime_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: $0 run|test [PACKAGE...]" >&2
+    exit 2
+    ;;
+esac
+shift
 packages+=("$@")
 
 missing=()

@@ -8,6 +8,9 @@ for tool in Xvfb openbox xdotool import bc pdftoppm; do
     command -v "$tool" >/dev/null || { echo "needs $tool (xvfb, openbox, xdotool, imagemagick, bc, poppler-utils)" >&2; exit 1; }
 done
 karunel=$(realpath "$1")
+# The windows' title: "Karunel v" and the major and minor version numbers.
+version=$("$karunel" --version | cut -d' ' -f2 | cut -d. -f1,2)
+title="^Karunel v${version//./\\.}\$"
 out=$(realpath "$2")
 scale=${3:-1}
 language=${4:-}
@@ -44,13 +47,13 @@ at() { # x y in the window's own pixels at scale 1
 }
 
 "$karunel" &
-main=$(window '^Karunel v1\.0$')
+main=$(window "$title")
 shoot "$main" main
 xdotool windowactivate --sync "$main"
 # 21 March 1990: the month is chosen by its place in the list, whatever its shown name.
 xdotool key --delay 60 A s h a Tab 2 1 Tab Down Down Tab 1 9 9 0 Tab space
 sleep 1
-result=$(window '^Karunel v1\.0$')
+result=$(window "$title")
 shoot "$result" result-details
 at "$result" 190 52
 shoot "$result" result-report
@@ -69,12 +72,12 @@ if [ "$scale" = 1 ]; then
 fi
 xdotool windowactivate --sync "$result"
 xdotool key alt+h a
-about=$(window '^Karunel v1\.0$')
+about=$(window "$title")
 shoot "$about" about
 xdotool key Escape
 sleep 0.5
 xdotool windowactivate --sync "$result"
 xdotool key alt+F4
 sleep 1
-closing=$(window '^Karunel v1\.0$')
+closing=$(window "$title")
 shoot "$closing" closing

@@ -4,6 +4,7 @@
 #include "labels.h"
 #include "look.h"
 #include "pictures.h"
+#include "program_info.h"
 #include "twips.h"
 #include "web_links.h"
 
@@ -15,7 +16,7 @@ namespace karunel {
 frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("Karunel v1.0"));
+    setWindowTitle(programTitleWithVersion());
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint);
@@ -30,7 +31,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     picIcon->setPixmap(programIcon().pixmap(32, 32));
     picIcon->setAccessibleName(QStringLiteral("Karunel"));
 
-    Label2 = new QLabel(QStringLiteral("Karunel v1.0"), this);
+    Label2 = new QLabel(programTitleWithVersion(), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(verdana(12, true));
     setTextColour(Label2, colours::teal);

@@ -6,6 +6,7 @@
 #include "look.h"
 #include "pictures.h"
 #include "platform.h"
+#include "program_info.h"
 #include "program_window.h"
 #include "referral.h"
 #include "shutdown.h"
@@ -82,7 +83,7 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
     Picture1->setPixmap(programIcon().pixmap(32, 32));
     Picture1->setAccessibleName(QStringLiteral("Karunel"));
 
-    Label1 = new QLabel(QStringLiteral("Karunel v1.0"), this);
+    Label1 = new QLabel(programTitleWithVersion(), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(msSansSerif(18));
     Label1->move(twips(1080), twips(240));

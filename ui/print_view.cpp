@@ -4,6 +4,7 @@
 #include "engine_text.h"
 #include "look.h"
 #include "pictures.h"
+#include "program_info.h"
 #include "report_view.h"
 #include "sign_fields.h"
 
@@ -116,7 +117,7 @@ bool writePdf(const QTextDocument &document, const QString &path, QString *error
             pdf.setPageSize(paperForLocale());
             pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
             pdf.setTitle(QCoreApplication::translate("karunel::PrintView", "Karunel reading"));
-            pdf.setCreator(QStringLiteral("Karunel v1.0"));
+            pdf.setCreator(programTitleWithVersion());
             document.print(&pdf);
             return true; // a failed write shows in the file's state, which the commit checks
         },

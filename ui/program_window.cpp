@@ -3,6 +3,7 @@
 #include "forms.h"
 #include "look.h"
 #include "pictures.h"
+#include "program_info.h"
 #include "twips.h"
 #include "web_links.h"
 
@@ -17,7 +18,7 @@ void setUpProgramWindow(QWidget *window, const QString &name, Qt::WindowFlags ex
 {
     window->setObjectName(name);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QStringLiteral("Karunel v1.0"));
+    window->setWindowTitle(programTitleWithVersion());
     window->setWindowIcon(programIcon());
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint | extraButtons);

@@ -14,9 +14,9 @@ class QWidget;
 
 namespace karunel {
 
-// What every window of the program has: its name, the caption "Karunel v1.0", the program's
-// icon, a title bar with a close box (and the given extra buttons), and it is deleted when
-// it closes.
+// What every window of the program has: its name, the caption programTitleWithVersion(), the
+// program's icon, a title bar with a close box (and the given extra buttons), and it is deleted
+// when it closes.
 void setUpProgramWindow(QWidget *window, const QString &name, Qt::WindowFlags extraButtons = {});
 
 // The fixed client area of a main or result window, below its menu bar: Verdana 8.25 pt

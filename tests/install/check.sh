@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs into a temporary prefix and checks what a desktop needs there:
-#   check.sh BUILD_DIR
+# Installs into a temporary prefix and checks what a desktop, man and dpkg need there:
+#   check.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
+version=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -17,9 +18,27 @@ for size in 16 24 32 48 64 128 256; do
 done
 xmllint --noout "$share/icons/hicolor/scalable/apps/$id.svg"
 
-# The file type: the database built from the entry knows .bsr files as Karunel readings.
+# The AppStream release is this version, dated as its CHANGELOG.md entry.
+release=$(xmllint --xpath 'string(//releases/release[1]/@version)' "$share/metainfo/$id.metainfo.xml")
+test "$release" = "$version"
+date=$(xmllint --xpath 'string(//releases/release[1]/@date)' "$share/metainfo/$id.metainfo.xml")
+grep -qxF "## [$version] - $date" "$(dirname "$0")/../../CHANGELOG.md"
+
+# The file type: the database built from the entry knows .bsr files as Karunel readings, and
+# only with the name in lower case, as the open command takes them ("cs": case-sensitive).
 xmllint --noout "$share/mime/packages/$id.xml"
-update-mime-database "$share/mime"
-grep -q 'application/x-karunel-reading:\*\.bsr' "$share/mime/globs2"
+update-mime-database "$share/mime" 2>/dev/null
+grep -qx '50:application/x-karunel-reading:\*\.bsr:cs' "$share/mime/globs2"
 grep -q '^MimeType=application/x-karunel-reading;' "$share/applications/$id.desktop"
+
+# The manual page renders without a warning from either formatter.
+page=$share/man/man1/Karunel.1.gz
+mandoc -T lint -W warning "$page"
+test -z "$(zcat "$page" | groff -ww -z -man -Tutf8 2>&1)"
+test -z "$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)"
+zgrep -q "^\.TH KARUNEL 1 $date \"Karunel $version\"" "$page"
+
+# The documentation a Debian package carries; the changelog's newest entry is this version.
+test -s "$share/doc/karunel/copyright"
+test "$(zcat "$share/doc/karunel/changelog.gz" | dpkg-parsechangelog -l - -S Version)" = "$version"
 echo "installed tree is valid"

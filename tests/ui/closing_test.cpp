@@ -396,6 +396,18 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(m_platform.openedUrls, QList<QUrl>{homePage()});
     }
+
+    void everyWindowShowsTheTitleWithTheVersion()
+    {
+        // "Karunel v" and project()'s major and minor version numbers, as CMake hands them here.
+        const QString title = QStringLiteral("Karunel v" KARUNEL_MAJOR_MINOR);
+        const frmAbout about;
+        frmClosing &closing = forms::loadClosing();
+        const QStringList shown = {forms::loadMain().windowTitle(), forms::loadResult().windowTitle(),
+            closing.windowTitle(), control<QLabel>(&closing, "Label1").text(), about.windowTitle(),
+            control<QLabel>(&about, "Label2").text()};
+        QCOMPARE(shown, QStringList(shown.size(), title));
+    }
 };
 
 QTEST_MAIN(ClosingTest)

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The tests that need a real X server: a private Xvfb with a window manager, real Karunel
 # processes started side by side, and the clipboard shared with another program.
-#   run.sh KARUNEL CLIPBOARD_TEST
+#   run.sh KARUNEL CLIPBOARD_TEST MAIN_WINDOW_TITLE
 set -u
 karunel=$1
 clipboard_test=$2
+title=$3
 
 work=$(mktemp -d)
 pids=()
@@ -59,7 +60,7 @@ window_of() {
     return 1
 }
 
-main_window='^Karunel v1\.0$'
+main_window="^${title//./\\.}\$"
 message_box='^Karunel$'
 
 press() { # a key in a window, as a person would type it

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# --help and --version print and end with status 0 where no display is reachable at all:
+#   command_line.sh KARUNEL VERSION
+set -uo pipefail
+karunel=$1
+version=$2
+failed=0
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+
+expect() { # name, expected status, expected output pattern (grep -E), command...
+    local name=$1 status=$2 pattern=$3
+    shift 3
+    local out rc
+    out=$("$@" 2>&1)
+    rc=$?
+    if [ "$rc" -eq "$status" ] && grep -qE "$pattern" <<<"$out"; then
+        echo "PASS   : $name"
+    else
+        echo "FAIL!  : $name (status $rc, output: $out)"
+        failed=1
+    fi
+}
+
+escaped=${version//./\\.}
+expect "--version prints the project's version" 0 "^Karunel $escaped\$" "${no_display[@]}" "$karunel" --version
+expect "-v prints it too" 0 "^Karunel $escaped\$" "${no_display[@]}" "$karunel" -v
+expect "--help prints the usage" 0 '^Usage: .*Karunel \[options\] \[reading\]$' "${no_display[@]}" "$karunel" --help
+expect "-h prints it too" 0 '^  reading +A saved reading' "${no_display[@]}" "$karunel" -h
+expect "Qt's own options stand beside them" 0 "^Karunel $escaped\$" \
+    "${no_display[@]}" "$karunel" -reverse -platform xcb --version
+# Qt's -reverse is one word, not -r -e -v ...: the program goes on to open its windows, which
+# fails here for want of a display, with no version printed.
+ulimit -c 0
+out=$("${no_display[@]}" "$karunel" -reverse 2>&1)
+rc=$?
+if [ "$rc" -ne 0 ] && ! grep -q "^Karunel $escaped\$" <<<"$out"; then
+    echo "PASS   : -reverse is Qt's option, not a request for the version"
+else
+    echo "FAIL!  : -reverse is Qt's option, not a request for the version (status $rc, output: $out)"
+    failed=1
+fi
+expect "an unknown option fails with status 1" 1 "Unknown option 'no-such-option'" \
+    env QT_QPA_PLATFORM=offscreen "$karunel" --no-such-option
+exit $failed
