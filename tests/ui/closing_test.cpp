@@ -1,5 +1,6 @@
 // The closing screen, the about window, the promotion draw and the window traffic that
 // ends the program.
+#include "../support/blocking_files.h"
 #include "../support/read_only.h"
 #include "../support/recording_platform.h"
 #include "../support/test_windows.h"
@@ -29,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 using namespace karunel;
 
@@ -289,6 +292,8 @@ private slots:
         QTest::newRow("a folder where the file should be") << "folder" << false;
         QTest::newRow("not writable, first run") << "unwritable" << false;
         QTest::newRow("not writable, reminder due") << "unwritable" << true;
+        QTest::newRow("a FIFO with no writer") << "<fifo>" << false;
+        QTest::newRow("a FIFO whose writer never writes") << "<silent fifo>" << false;
     }
 
     void startUpSurvivesABadSettingsFile()
@@ -301,7 +306,10 @@ private slots:
         QDir().mkpath(QFileInfo(path).path());
         if (due)
             QVERIFY(WriteStoredSetting(QStringLiteral("Duration"), QStringLiteral("2026-10-01")));
-        if (damage == QLatin1String("corrupt")) {
+        std::optional<BlockingFile> blocking;
+        if (BlockingFile::isMarker(damage.toLatin1())) {
+            QVERIFY(blocking.emplace(path, damage.toLatin1()).made());
+        } else if (damage == QLatin1String("corrupt")) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QByteArray("\x00\xff[Settings\n=\x01\x02%%%\n[[[\r\n", 20).repeated(50));
@@ -317,9 +325,15 @@ private slots:
 
         QTemporaryDir dir;
         SingleInstance instance(dir.filePath(QStringLiteral("Karunel.lock")));
-        StartUp(instance);
+        {
+            const NoWaitGuard guard(blocking ? 5 : 0);
+            StartUp(instance);
+        }
         if (damage == QLatin1String("unwritable"))
             QVERIFY(makeUnwritable(path, false));
+        // Nothing was written over a store that could not be read.
+        if (blocking)
+            QVERIFY(QFileInfo::exists(path) && !QFileInfo(path).isFile());
         QFile::remove(path);
         QDir().rmdir(path);
 

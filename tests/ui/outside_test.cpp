@@ -1,5 +1,6 @@
 // A reading from outside the windows: named on the command line or dropped on the main
 // window; and a reading going out: printed or exported as PDF.
+#include "../support/blocking_files.h"
 #include "../support/read_only.h"
 #include "../support/recording_platform.h"
 #include "../support/test_windows.h"
@@ -27,6 +28,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+
+#include <optional>
 
 using namespace karunel;
 
@@ -73,6 +76,11 @@ private slots:
         QTest::newRow("a saved reading") << "leo.bsr" << QByteArray("tjQ\r\n") << "Leo";
         QTest::newRow("not a reading") << "leo.txt" << QByteArray("tjQ\r\n") << QString();
         QTest::newRow("garbage") << "junk.bsr" << QByteArray("\x00\x01\x02", 3) << QString();
+        // Refused at once, never waited on.
+        QTest::newRow("a FIFO with no writer") << "fifo.bsr" << QByteArray("<fifo>") << QString();
+        QTest::newRow("a FIFO whose writer never writes")
+            << "silent.bsr" << QByteArray("<silent fifo>") << QString();
+        QTest::newRow("a link to a terminal device") << "tty.bsr" << QByteArray("<terminal>") << QString();
     }
 
     void commandLineOpensTheReading()
@@ -81,9 +89,17 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, sign);
         QTemporaryDir dir;
-        writeFile(dir.filePath(name), bytes);
+        std::optional<BlockingFile> blocking;
+        if (BlockingFile::isMarker(bytes))
+            QVERIFY(blocking.emplace(dir.filePath(name), bytes).made());
+        else
+            writeFile(dir.filePath(name), bytes);
         SingleInstance instance(dir.filePath(QStringLiteral("Karunel.lock")));
-        StartUp(instance, dir.filePath(name));
+        forms::loadMain(); // made beforehand, so that the guard times the reading alone
+        {
+            const NoWaitGuard guard(blocking ? 1 : 0);
+            StartUp(instance, dir.filePath(name));
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (sign.isEmpty()) {
             QCOMPARE(m_platform.messageTexts(), QStringList{"Please Check The File."});

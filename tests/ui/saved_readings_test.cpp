@@ -1,4 +1,5 @@
 // Saving a reading from the result window and opening one from the main window.
+#include "../support/blocking_files.h"
 #include "../support/read_only.h"
 #include "../support/recording_platform.h"
 #include "../support/test_windows.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 
 using namespace karunel;
@@ -146,6 +148,11 @@ private slots:
         QTest::newRow("lower-case sign") << "lower.bsr" << QByteArray("tjq\r\n") << QString();
         QTest::newRow("vanished") << "vanished.bsr" << QByteArray("<none>") << QString();
         QTest::newRow("a gibibyte, sparse") << "huge.bsr" << QByteArray("<huge>") << QString();
+        // Refused at once, never waited on.
+        QTest::newRow("a FIFO with no writer") << "fifo.bsr" << QByteArray("<fifo>") << QString();
+        QTest::newRow("a FIFO whose writer never writes")
+            << "silent.bsr" << QByteArray("<silent fifo>") << QString();
+        QTest::newRow("a link to a terminal device") << "tty.bsr" << QByteArray("<terminal>") << QString();
     }
 
     void openCommand()
@@ -155,9 +162,12 @@ private slots:
         QFETCH(QString, sign);
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
+        std::optional<BlockingFile> blocking;
         if (bytes == "<huge>") {
             QFile huge(path);
             QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 30));
+        } else if (BlockingFile::isMarker(bytes)) {
+            QVERIFY(blocking.emplace(path, bytes).made());
         } else if (bytes != "<none>") {
             writeFile(path, bytes);
         }
@@ -166,7 +176,10 @@ private slots:
         frmMain &main = forms::loadMain();
         main.show();
         m_platform.openPaths = {path};
-        main.cmdOpen->click();
+        {
+            const NoWaitGuard guard(blocking ? 1 : 0);
+            main.cmdOpen->click();
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         QCOMPARE(m_platform.openDialogs.size(), 1);
