@@ -10,6 +10,11 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <vector>
+
 namespace karunel {
 namespace {
 
@@ -24,6 +29,22 @@ QString storedKey(const QString &key)
     return QStringLiteral("Settings/") + ScrambleText(key);
 }
 
+// The home folder that the password database names for this user, when it is a folder
+// other than the filesystem root; otherwise the empty string.
+QString homeFromPasswordDatabase()
+{
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd *found = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found
+        || !found->pw_dir)
+        return {};
+    const QString home = QDir::cleanPath(QFile::decodeName(found->pw_dir));
+    if (!QDir::isAbsolutePath(home) || home == QDir::rootPath() || !QFileInfo(home).isDir())
+        return {};
+    return home;
+}
+
 } // namespace
 
 QString settingsFilePath()
@@ -33,7 +54,15 @@ QString settingsFilePath()
     const QString base = applicationBaseName();
     const QString path = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QLatin1Char('/') + base + QLatin1Char('/') + base + QStringLiteral(".ini"));
-    return path;
+    // Qt builds the path from HOME; with no HOME it takes the filesystem root for the home
+    // folder and would keep the settings in "/.config". The password database then names
+    // the home folder, and where it names none the program keeps no settings this run.
+    const bool underRoot =
+        path.startsWith(QLatin1String("/.config/")) || path.startsWith(QLatin1String("/.qttest/"));
+    if (QDir::homePath() != QDir::rootPath() || !underRoot)
+        return path;
+    const QString home = homeFromPasswordDatabase();
+    return home.isEmpty() ? QString() : home + path;
 }
 
 bool settingsStoreReadable()
