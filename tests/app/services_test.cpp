@@ -1,5 +1,7 @@
 // Application services: web links, refer-a-friend, the promotion draw, QuitAll and the
 // single-instance lock.
+#include "../support/blocking_files.h"
+#include "../support/read_only.h"
 #include "../support/recording_platform.h"
 
 #include "co_brand.h"
@@ -8,12 +10,18 @@
 #include "single_instance.h"
 #include "web_links.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
+#include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace karunel;
 
@@ -238,6 +246,146 @@ private slots:
         lock.close();
         SingleInstance next(path);
         QVERIFY(next.tryToRun());
+    }
+
+    void lockWithoutAnOwner_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // "<fifo>": a FIFO; "<live>": a live owner's lock
+        QTest::addColumn<int>("age"); // seconds since the lock file was last written
+        QTest::addColumn<bool>("heldOpen"); // held with flock(), as by an instance making it
+        QTest::addColumn<bool>("runs");
+
+        QTest::newRow("empty, a minute old") << QByteArray() << 60 << false << true;
+        QTest::newRow("garbage, a minute old") << QByteArray("\x89PNG\r\n\x1a\n\x00", 9) << 60 << false << true;
+        QTest::newRow("truncated to a line end, a minute old") << QByteArray("\n") << 60 << false << true;
+        QTest::newRow("a clock set back: empty, a minute ahead") << QByteArray() << -60 << false << true;
+        QTest::newRow("a FIFO in its place") << QByteArray("<fifo>") << 0 << false << true;
+        QTest::newRow("empty, a minute old, held by a starting instance")
+            << QByteArray() << 60 << true << false;
+        QTest::newRow("a live owner's, an hour old") << QByteArray("<live>") << 3600 << true << false;
+    }
+
+    void lockWithoutAnOwner()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, age);
+        QFETCH(bool, heldOpen);
+        QFETCH(bool, runs);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Karunel.lock"));
+        std::optional<BlockingFile> fifo;
+        QLockFile live(path);
+        if (content == "<fifo>") {
+            QVERIFY(fifo.emplace(path, content).made());
+        } else if (content == "<live>") {
+            QVERIFY(live.tryLock(0));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(content), content.size());
+        }
+        QFile lockFile(path);
+        if (content != "<fifo>") {
+            QVERIFY(lockFile.open(QIODevice::ReadWrite));
+            QVERIFY(lockFile.setFileTime(
+                QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime));
+            if (heldOpen && content != "<live>")
+                QCOMPARE(::flock(lockFile.handle(), LOCK_EX | LOCK_NB), 0);
+            else
+                lockFile.close();
+        }
+
+        SingleInstance next(path);
+        {
+            const NoWaitGuard guard(1);
+            QCOMPARE(next.tryToRun(), runs);
+        }
+        QCOMPARE(next.holdsLock(), runs);
+        QVERIFY(next.unguardedReason().isEmpty());
+    }
+
+    void lockThatCannotBeMadeLetsTheProgramRun_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("an unwritable folder") << "unwritable";
+        QTest::newRow("a missing folder") << "missing";
+        QTest::newRow("a folder others can write to") << "shared";
+        QTest::newRow("a folder of another user") << "foreign";
+    }
+
+    void lockThatCannotBeMadeLetsTheProgramRun()
+    {
+        QFETCH(QString, folder);
+        QTemporaryDir dir;
+        const QString lockFolder =
+            folder == QLatin1String("missing") ? dir.filePath(QStringLiteral("gone")) : dir.path();
+        if (folder == QLatin1String("unwritable"))
+            QVERIFY(makeUnwritable(dir.path()));
+        if (folder == QLatin1String("shared"))
+            QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+        if (folder == QLatin1String("foreign")
+            && ::chown(QFile::encodeName(dir.path()).constData(), ::geteuid() + 4242, -1) != 0)
+            QSKIP("Only root can give a folder to another user");
+
+        SingleInstance instance(QDir(lockFolder).filePath(QStringLiteral("Karunel.lock")));
+        const bool runs = instance.tryToRun();
+        if (folder == QLatin1String("unwritable"))
+            QVERIFY(makeUnwritable(dir.path(), false));
+        QVERIFY(::chown(QFile::encodeName(dir.path()).constData(), ::geteuid(), -1) == 0
+            || folder != QLatin1String("foreign"));
+        QVERIFY(runs);
+        QVERIFY(!instance.holdsLock());
+        QVERIFY(instance.unguardedReason().contains(lockFolder));
+    }
+
+    void lockFolderDependsOnTheUserAlone_data()
+    {
+        QTest::addColumn<QString>("runtime"); // the user's folder under the system's runtime root
+        QTest::addColumn<bool>("chosen");
+
+        QTest::newRow("the user's runtime folder") << "private" << true;
+        QTest::newRow("a runtime folder others can write to") << "shared" << false;
+        QTest::newRow("a runtime folder of another user") << "foreign" << false;
+        QTest::newRow("a link in place of the runtime folder") << "link" << false;
+        QTest::newRow("no runtime folder") << "none" << false;
+    }
+
+    void lockFolderDependsOnTheUserAlone()
+    {
+        QFETCH(QString, runtime);
+        QFETCH(bool, chosen);
+        QTemporaryDir root;
+        const uid_t user = ::geteuid();
+        const QString systemRuntime = root.filePath(QStringLiteral("run"));
+        const QString temp = root.filePath(QStringLiteral("tmp"));
+        const QString userRuntime = QDir(systemRuntime).filePath(QString::number(user));
+        QVERIFY(QDir().mkpath(systemRuntime) && QDir().mkpath(temp));
+        const QByteArray native = QFile::encodeName(userRuntime);
+        if (runtime == QLatin1String("link")) {
+            QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("elsewhere"))));
+            QVERIFY(QFile::link(root.filePath(QStringLiteral("elsewhere")), userRuntime));
+        } else if (runtime != QLatin1String("none")) {
+            QCOMPARE(::mkdir(native.constData(), runtime == QLatin1String("shared") ? 0777 : 0700), 0);
+            QCOMPARE(::chmod(native.constData(), runtime == QLatin1String("shared") ? 0777 : 0700), 0);
+            if (runtime == QLatin1String("foreign") && ::chown(native.constData(), user + 4242, -1) != 0)
+                QSKIP("Only root can give a folder to another user");
+        }
+
+        // The environment plays no part.
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root.path()));
+        const QString folder = SingleInstance::lockFolder(user, systemRuntime, temp);
+        qunsetenv("XDG_RUNTIME_DIR");
+        QCOMPARE(SingleInstance::lockFolder(user, systemRuntime, temp), folder);
+
+        const QString own = QDir(temp).filePath(QStringLiteral("karunel-%1").arg(user));
+        QCOMPARE(folder, chosen ? userRuntime : own);
+        if (!chosen) {
+            struct stat made { };
+            QCOMPARE(::lstat(QFile::encodeName(own).constData(), &made), 0);
+            QVERIFY(S_ISDIR(made.st_mode));
+            QCOMPARE(made.st_mode & 0777, 0700u);
+            QCOMPARE(made.st_uid, user);
+        }
     }
 };
 
