@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -45,8 +46,9 @@ QString whyNoPlaceForTheLock(const QString &folder, uid_t user)
 
 enum class LockPlace {
     Free, // nothing there now: try again
-    Owned, // an owner holds it, or another start is taking it over
+    Owned, // a live owner holds it, or another start is taking it over
     OwnerlessButYoung, // no owner named yet; it may still be on its way
+    Stuck, // stale, but it cannot be removed (a read-only folder, say)
 };
 
 std::chrono::seconds ageOf(const struct stat &info)
@@ -57,33 +59,38 @@ std::chrono::seconds ageOf(const struct stat &info)
     return age < 0s ? -age : age; // a clock set back counts as well
 }
 
-// Looks at a lock file that QLockFile found in place and would not take over. One that names
-// no owner is removed once it is old enough; the file is held with flock() meanwhile, as a
-// live owner holds its own, so that only one start removes it and never an owner's.
-LockPlace takeOverIfOwnerless(const QLockFile &lock)
+// Looks at a lock file that QLockFile found in place and did not take over. It is stale when
+// it names no owner and is old enough, or when the owner it names has ended (QLockFile takes
+// such a lock over itself, unless it cannot remove it). A stale lock is removed while it is
+// held with flock(), as a live owner holds its own: only one start removes it, and never a
+// live owner's. On Stuck, *error says why it could not be removed.
+LockPlace takeOverIfStale(const QLockFile &lock, int *error)
 {
     const QByteArray name = nativeName(lock.fileName());
     struct stat info { };
     if (::lstat(name.constData(), &info) != 0)
         return LockPlace::Free;
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (fd >= 0) {
-        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            ::close(fd);
-            return LockPlace::Owned;
-        }
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0)) {
+        ::close(fd);
+        return LockPlace::Owned;
     }
     // A file that cannot even be opened names no owner either.
     qint64 pid = 0;
     LockPlace place = LockPlace::Free;
-    if (fd >= 0 && lock.getLockInfo(&pid, nullptr, nullptr))
-        place = LockPlace::Owned;
-    else if (ageOf(info) < kOwnerlessLockIsStaleAfter)
+    if (fd >= 0 && lock.getLockInfo(&pid, nullptr, nullptr)) {
+        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+            place = LockPlace::Owned;
+    } else if (ageOf(info) < kOwnerlessLockIsStaleAfter) {
         place = LockPlace::OwnerlessButYoung;
+    }
     if (place == LockPlace::Free) {
         struct stat now { };
-        if (::lstat(name.constData(), &now) == 0 && now.st_dev == info.st_dev && now.st_ino == info.st_ino)
-            ::unlink(name.constData());
+        if (::lstat(name.constData(), &now) == 0 && now.st_dev == info.st_dev && now.st_ino == info.st_ino
+            && ::unlink(name.constData()) != 0) {
+            *error = errno;
+            place = LockPlace::Stuck;
+        }
     }
     if (fd >= 0)
         ::close(fd);
@@ -92,14 +99,14 @@ LockPlace takeOverIfOwnerless(const QLockFile &lock)
 
 // QLockFile reads a lock file it finds with a plain open, which a FIFO would keep waiting
 // for ever. Nothing but a regular file at the lock's place was made by an instance of the
-// program, so anything else goes. False when it cannot be removed.
-bool clearWhatIsNoLockFile(const QString &path)
+// program, so anything else goes. The error that kept it in place, or 0.
+int clearWhatIsNoLockFile(const QString &path)
 {
     const QByteArray name = nativeName(path);
     struct stat info { };
     if (::lstat(name.constData(), &info) != 0 || S_ISREG(info.st_mode))
-        return true;
-    return (S_ISDIR(info.st_mode) ? ::rmdir(name.constData()) : ::unlink(name.constData())) == 0;
+        return 0;
+    return (S_ISDIR(info.st_mode) ? ::rmdir(name.constData()) : ::unlink(name.constData())) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -130,8 +137,9 @@ bool SingleInstance::tryToRun()
     // Bounded: a lock file that keeps coming back without an owner counts as held.
     const auto deadline = std::chrono::steady_clock::now() + kOwnerlessLockIsStaleAfter + 2s;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (!clearWhatIsNoLockFile(path))
-            return runUnguarded(QStringLiteral("%1 is in the way of the lock file").arg(path));
+        if (const int error = clearWhatIsNoLockFile(path))
+            return runUnguarded(QStringLiteral("cannot remove %1, which is no lock file: %2")
+                                    .arg(path, QString::fromLocal8Bit(std::strerror(error))));
         errno = 0;
         if (m_lock.tryLock(0))
             return true;
@@ -141,7 +149,8 @@ bool SingleInstance::tryToRun()
             return runUnguarded(QStringLiteral("cannot make the lock file %1: %2")
                                     .arg(path, QString::fromLocal8Bit(std::strerror(error ? error : EIO))));
         }
-        switch (takeOverIfOwnerless(m_lock)) {
+        int stuck = 0;
+        switch (takeOverIfStale(m_lock, &stuck)) {
         case LockPlace::Free:
             break;
         case LockPlace::Owned:
@@ -149,6 +158,9 @@ bool SingleInstance::tryToRun()
         case LockPlace::OwnerlessButYoung:
             std::this_thread::sleep_for(100ms);
             break;
+        case LockPlace::Stuck:
+            return runUnguarded(QStringLiteral("cannot remove the stale lock file %1: %2")
+                                    .arg(path, QString::fromLocal8Bit(std::strerror(stuck))));
         }
     }
     return false;

@@ -31,6 +31,29 @@ class ServicesTest : public QObject {
 private:
     RecordingPlatform m_platform;
 
+    // A lock as a live instance writes it, owned by a process that has ended since.
+    static QByteArray deadInstanceLock()
+    {
+        QTemporaryDir dir;
+        QByteArray content;
+        {
+            QLockFile live(dir.filePath(QStringLiteral("live.lock")));
+            if (!live.tryLock(0))
+                return {};
+            QFile file(dir.filePath(QStringLiteral("live.lock")));
+            if (!file.open(QIODevice::ReadOnly))
+                return {};
+            content = file.readAll();
+        }
+        QProcess gone;
+        gone.start(QStringLiteral("true"));
+        if (!gone.waitForStarted())
+            return {};
+        const qint64 deadPid = gone.processId();
+        gone.waitForFinished();
+        return content.replace(0, content.indexOf('\n'), QByteArray::number(deadPid));
+    }
+
 private slots:
     void init()
     {
@@ -224,24 +247,11 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Karunel.lock"));
-        // A lock as a live instance writes it, then owned by a process that has ended since,
-        // however recent the file is.
-        QByteArray content;
-        {
-            QLockFile live(dir.filePath(QStringLiteral("live.lock")));
-            QVERIFY(live.tryLock(0));
-            QFile file(dir.filePath(QStringLiteral("live.lock")));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            content = file.readAll();
-        }
-        QProcess gone;
-        gone.start(QStringLiteral("true"));
-        QVERIFY(gone.waitForStarted());
-        const qint64 deadPid = gone.processId();
-        QVERIFY(gone.waitForFinished());
-        content.replace(0, content.indexOf('\n'), QByteArray::number(deadPid));
+        // However recent the file is.
         QFile lock(path);
         QVERIFY(lock.open(QIODevice::WriteOnly));
+        const QByteArray content = deadInstanceLock();
+        QVERIFY(!content.isEmpty());
         lock.write(content);
         lock.close();
         SingleInstance next(path);
@@ -308,6 +318,8 @@ private slots:
     {
         QTest::addColumn<QString>("folder");
         QTest::newRow("an unwritable folder") << "unwritable";
+        QTest::newRow("an unwritable folder holding an empty stale lock") << "unwritable, empty lock";
+        QTest::newRow("an unwritable folder holding a dead instance's lock") << "unwritable, dead lock";
         QTest::newRow("a missing folder") << "missing";
         QTest::newRow("a folder others can write to") << "shared";
         QTest::newRow("a folder of another user") << "foreign";
@@ -319,7 +331,17 @@ private slots:
         QTemporaryDir dir;
         const QString lockFolder =
             folder == QLatin1String("missing") ? dir.filePath(QStringLiteral("gone")) : dir.path();
-        if (folder == QLatin1String("unwritable"))
+        const QString path = QDir(lockFolder).filePath(QStringLiteral("Karunel.lock"));
+        if (folder.endsWith(QLatin1String("lock"))) {
+            QFile lock(path);
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            if (folder.endsWith(QLatin1String("dead lock")))
+                lock.write(deadInstanceLock());
+            QVERIFY(
+                lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        }
+        const bool unwritable = folder.startsWith(QLatin1String("unwritable"));
+        if (unwritable)
             QVERIFY(makeUnwritable(dir.path()));
         if (folder == QLatin1String("shared"))
             QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
@@ -327,9 +349,9 @@ private slots:
             && ::chown(QFile::encodeName(dir.path()).constData(), ::geteuid() + 4242, -1) != 0)
             QSKIP("Only root can give a folder to another user");
 
-        SingleInstance instance(QDir(lockFolder).filePath(QStringLiteral("Karunel.lock")));
+        SingleInstance instance(path);
         const bool runs = instance.tryToRun();
-        if (folder == QLatin1String("unwritable"))
+        if (unwritable)
             QVERIFY(makeUnwritable(dir.path(), false));
         QVERIFY(::chown(QFile::encodeName(dir.path()).constData(), ::geteuid(), -1) == 0
             || folder != QLatin1String("foreign"));
