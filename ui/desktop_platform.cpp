@@ -15,8 +15,9 @@ namespace {
 
 // An open dialog takes a typed name as it stands when that file exists, and adds the default
 // suffix only when it does not, so "readingbsr" opens readingbsr and "reading" opens
-// reading.bsr. (Qt's dialog adds the suffix to every typed name without a dot, and picks
-// the file with the suffix even while the one typed exists.) A save dialog keeps Qt's rule.
+// reading.bsr. (Qt's dialog adds the suffix to every typed name without a dot, and while a
+// name is typed it picks the file with the suffix even where the one typed exists.) A save
+// dialog keeps Qt's rule.
 class FileDialog : public QFileDialog {
 public:
     FileDialog(const FileDialogRequest &request, AcceptMode mode)
@@ -29,13 +30,16 @@ public:
 
     void accept() override
     {
-        const QStringList chosen = selectedFiles();
-        if (acceptMode() == AcceptOpen && !m_suffix.isEmpty() && chosen.size() == 1) {
-            const QFileInfo asTyped(chosen.constFirst());
-            if (!asTyped.exists() && !asTyped.fileName().contains(QLatin1Char('.')))
-                selectFile(asTyped.filePath() + QLatin1Char('.') + m_suffix);
+        if (acceptMode() == AcceptSave) {
+            QFileDialog::accept();
+            return;
         }
+        const QStringList asTyped = selectedFiles();
+        if (asTyped.size() == 1 && !QFileInfo::exists(asTyped.constFirst()))
+            setDefaultSuffix(m_suffix);
         QFileDialog::accept();
+        if (isVisible()) // not found: the next name is typed without the suffix again
+            setDefaultSuffix(QString());
     }
 
 private:
