@@ -2,6 +2,7 @@
 
 #include "atomic_write.h"
 #include "engine_text.h"
+#include "regular_file.h"
 #include "scrambler.h"
 #include "sun_sign.h"
 
@@ -35,8 +36,9 @@ bool hasReadingSuffix(const QString &path)
 
 std::optional<QString> readSavedReading(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file: a FIFO or a device could keep the read waiting for ever.
+    QFile file;
+    if (!openRegularFile(file, path))
         return std::nullopt;
     return readSavedReading(file);
 }

@@ -20,7 +20,8 @@ bool writeSavedReading(const QString &path, const QString &sign, QString *error)
 bool hasReadingSuffix(const QString &path);
 
 // The sign of a saved reading: the first line, read with a bound, unscrambled. Nothing
-// when the file cannot be read, is empty, or does not hold one of the twelve signs.
+// when the file is not a regular file, cannot be read, is empty, or does not hold one of
+// the twelve signs. No read waits.
 std::optional<QString> readSavedReading(const QString &path);
 // The same from a device open for reading.
 std::optional<QString> readSavedReading(QIODevice &device);

@@ -1,10 +1,19 @@
 #include "settings_store.h"
 
+#include "regular_file.h"
 #include "scrambler.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <vector>
 
 namespace karunel {
 namespace {
@@ -20,22 +29,75 @@ QString storedKey(const QString &key)
     return QStringLiteral("Settings/") + ScrambleText(key);
 }
 
+// The home folder that the password database names for this user, when it is a folder
+// other than the filesystem root; otherwise the empty string.
+QString homeFromPasswordDatabase()
+{
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd *found = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found
+        || !found->pw_dir)
+        return {};
+    const QString home = QDir::cleanPath(QFile::decodeName(found->pw_dir));
+    if (!QDir::isAbsolutePath(home) || home == QDir::rootPath() || !QFileInfo(home).isDir())
+        return {};
+    return home;
+}
+
 } // namespace
 
 QString settingsFilePath()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, applicationBaseName(), applicationBaseName())
-        .fileName();
+    // Where QSettings keeps a user's INI settings, worked out without a QSettings object:
+    // making one reads the file at once, with a plain open.
+    const QString base = applicationBaseName();
+    const QString path = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QLatin1Char('/') + base + QLatin1Char('/') + base + QStringLiteral(".ini"));
+    // Qt builds the path from HOME; with no HOME it takes the filesystem root for the home
+    // folder and would keep the settings in "/.config". The password database then names
+    // the home folder, and where it names none the program keeps no settings this run.
+    const bool underRoot =
+        path.startsWith(QLatin1String("/.config/")) || path.startsWith(QLatin1String("/.qttest/"));
+    if (QDir::homePath() != QDir::rootPath() || !underRoot)
+        return path;
+    const QString home = homeFromPasswordDatabase();
+    return home.isEmpty() ? QString() : home + path;
+}
+
+bool settingsStoreReadable()
+{
+    const QString path = settingsFilePath();
+    if (path.isEmpty())
+        return false;
+    switch (fileKindAt(path)) {
+    case FileKind::Absent:
+        return true;
+    case FileKind::Regular: {
+        QFile file;
+        return openRegularFile(file, path);
+    }
+    case FileKind::Other:
+        break;
+    }
+    return false;
 }
 
 QString ReadStoredSetting(const QString &key)
 {
+    // Qt reads the file itself, with a plain open: only a regular file is handed to it.
+    if (!settingsStoreReadable())
+        return {};
     QSettings settings(settingsFilePath(), QSettings::IniFormat);
     return UnscrambleText(settings.value(storedKey(key)).toString());
 }
 
 bool WriteStoredSetting(const QString &key, const QString &value)
 {
+    // What cannot be read is never written over: Qt would replace a FIFO or a device with
+    // a new file.
+    if (!settingsStoreReadable())
+        return false;
     QSettings settings(settingsFilePath(), QSettings::IniFormat);
     settings.setValue(storedKey(key), ScrambleText(value));
     settings.sync();

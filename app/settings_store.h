@@ -7,12 +7,19 @@ namespace karunel {
 // The per-user settings of the program, section "Settings", kept under the executable's
 // base name. Keys and values are stored scrambled, never in plain text.
 
-// The value stored under the key, or the empty string when there is none.
+// The value stored under the key, or the empty string when there is none or the store
+// cannot be read.
 QString ReadStoredSetting(const QString &key);
-// Stores the value, replacing any earlier one; true once it has reached the disk.
+// Stores the value, replacing any earlier one; true once it has reached the disk. A store
+// that cannot be read is left as it is.
 bool WriteStoredSetting(const QString &key, const QString &value);
 
-// Where the settings are kept.
+// True when the settings can be read: the file is a regular file that opens, or there is
+// none yet. False for a FIFO, a device, a folder, a file that cannot be opened, or when
+// there is no place for settings this run.
+bool settingsStoreReadable();
+
+// Where the settings are kept; the empty string when there is no place for them this run.
 QString settingsFilePath();
 
 } // namespace karunel

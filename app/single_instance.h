@@ -3,10 +3,14 @@
 #include <QLockFile>
 #include <QString>
 
+#include <sys/types.h>
+
 namespace karunel {
 
-// One running instance per user: a lock file in the user's runtime folder, held for the
-// instance's lifetime. A lock left by an instance that crashed or was killed is taken over.
+// One running instance per user: a lock file, held for the instance's lifetime, in a folder
+// that depends on the user alone (see lockFolder). A lock left by an instance that crashed or
+// was killed is taken over, and so is a lock file that names no owner once it is a few
+// seconds old. A lock that cannot be made at all never keeps the program from running.
 class SingleInstance {
 public:
     explicit SingleInstance(const QString &lockPath = defaultLockPath());
@@ -14,16 +18,28 @@ public:
     SingleInstance(const SingleInstance &) = delete;
     SingleInstance &operator=(const SingleInstance &) = delete;
 
-    // True when this process now holds the lock; false while another instance runs.
+    // True when this process may run: it now holds the lock, or the lock cannot be made (a
+    // read-only or full folder, say) and it runs without one, after one line on stderr that
+    // says why. False only while another instance holds the lock.
     bool tryToRun();
+    // True while this process holds the lock.
+    bool holdsLock() const;
+    // Why the lock could not be made, once tryToRun() has let the process run without one.
+    QString unguardedReason() const;
     void release();
     // Has QuitAll release the lock just before the process ends, for as long as this lives.
     void releaseWhenProcessEnds();
 
     static QString defaultLockPath();
+    // The folder for the lock of this user. The two roots stand for "/run/user" and "/tmp".
+    static QString lockFolder(uid_t user, const QString &systemRuntime = QStringLiteral("/run/user"),
+        const QString &temp = QStringLiteral("/tmp"));
 
 private:
+    bool runUnguarded(const QString &reason);
+
     QLockFile m_lock;
+    QString m_unguardedReason;
     bool m_releaseWhenProcessEnds = false;
 };
 

@@ -32,6 +32,9 @@ std::optional<QDate> storedReminderDate(const QString &text)
 
 void RunUpdateReminder()
 {
+    // A store that cannot be read ends the reminder at once: no message, nothing written.
+    if (!settingsStoreReadable())
+        return;
     const QDate today = platform().today();
     const QString stored = ReadStoredSetting(reminderKey());
     if (stored.isEmpty()) {

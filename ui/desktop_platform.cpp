@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -13,13 +14,44 @@
 namespace karunel {
 namespace {
 
+// An open dialog takes a typed name as it stands when that file exists, and adds the default
+// suffix only when it does not, so "readingbsr" opens readingbsr and "reading" opens
+// reading.bsr. (Qt's dialog adds the suffix to every typed name without a dot, and while a
+// name is typed it picks the file with the suffix even where the one typed exists.) A save
+// dialog keeps Qt's rule.
+class FileDialog : public QFileDialog {
+public:
+    FileDialog(const FileDialogRequest &request, AcceptMode mode)
+        : QFileDialog(QApplication::activeWindow(), request.title), m_suffix(request.defaultSuffix)
+    {
+        setAcceptMode(mode);
+        if (mode == AcceptSave)
+            setDefaultSuffix(m_suffix);
+    }
+
+    void accept() override
+    {
+        if (acceptMode() == AcceptSave) {
+            QFileDialog::accept();
+            return;
+        }
+        const QStringList asTyped = selectedFiles();
+        if (asTyped.size() == 1 && !QFileInfo::exists(asTyped.constFirst()))
+            setDefaultSuffix(m_suffix);
+        QFileDialog::accept();
+        if (isVisible()) // not found: the next name is typed without the suffix again
+            setDefaultSuffix(QString());
+    }
+
+private:
+    QString m_suffix;
+};
+
 QString chooseFile(const FileDialogRequest &request, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.title);
-    dialog.setAcceptMode(mode);
+    FileDialog dialog(request, mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilter(request.filter);
-    dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog.setOption(QFileDialog::ReadOnly, false);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -10,10 +10,15 @@
 #include "update_reminder.h"
 #include "web_links.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace karunel;
 
@@ -155,6 +160,25 @@ private slots:
         QVERIFY(!stored.contains("Duration"));
         QVERIFY(!stored.contains("2026"));
         QVERIFY(!stored.contains("12-12"));
+    }
+
+    void settingsNeverGoToTheFilesystemRoot()
+    {
+        // With no HOME, Qt would take "/" for the home folder; the password database names it.
+        const bool hadHome = qEnvironmentVariableIsSet("HOME");
+        const QByteArray home = qgetenv("HOME");
+        qunsetenv("HOME");
+        const QString path = settingsFilePath();
+        if (hadHome)
+            qputenv("HOME", home);
+        const passwd *entry = ::getpwuid(::geteuid());
+        QVERIFY(entry && entry->pw_dir);
+        const QString expectedHome = QDir::cleanPath(QFile::decodeName(entry->pw_dir));
+        if (expectedHome == QDir::rootPath() || !QFileInfo(expectedHome).isDir())
+            QCOMPARE(path, QString()); // no settings this run
+        else
+            QVERIFY2(path.startsWith(expectedHome + QLatin1Char('/')), qPrintable(path));
+        QVERIFY(!path.startsWith(QLatin1String("/.")));
     }
 
     void reminder_data()

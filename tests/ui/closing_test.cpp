@@ -1,5 +1,6 @@
 // The closing screen, the about window, the promotion draw and the window traffic that
 // ends the program.
+#include "../support/blocking_files.h"
 #include "../support/files.h"
 #include "../support/read_only.h"
 #include "../support/recording_platform.h"
@@ -28,12 +29,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 using namespace karunel;
 
 namespace {
 
 // What a start-up finds where the settings file should be.
-enum class SettingsDamage { Corrupt, Folder, Unwritable };
+enum class SettingsDamage { Corrupt, Folder, Unwritable, Fifo, SilentFifo };
 
 QUrl homePage()
 {
@@ -308,6 +311,8 @@ private slots:
         QTest::newRow("a folder where the file should be") << SettingsDamage::Folder << false;
         QTest::newRow("not writable, first run") << SettingsDamage::Unwritable << false;
         QTest::newRow("not writable, reminder due") << SettingsDamage::Unwritable << true;
+        QTest::newRow("a FIFO with no writer") << SettingsDamage::Fifo << false;
+        QTest::newRow("a FIFO whose writer never writes") << SettingsDamage::SilentFifo << false;
     }
 
     void startUpSurvivesABadSettingsFile()
@@ -320,6 +325,7 @@ private slots:
         QDir().mkpath(QFileInfo(path).path());
         if (due)
             QVERIFY(WriteStoredSetting(QStringLiteral("Duration"), QStringLiteral("2026-10-01")));
+        std::optional<BlockingFile> blocking;
         switch (damage) {
         case SettingsDamage::Corrupt:
             QVERIFY(writeFile(path, QByteArray("\x00\xff[Settings\n=\x01\x02%%%\n[[[\r\n", 20).repeated(50)));
@@ -332,14 +338,26 @@ private slots:
                 QVERIFY(writeFile(path, {}));
             QVERIFY(makeUnwritable(path));
             break;
+        case SettingsDamage::Fifo:
+            QVERIFY(blocking.emplace(path, Blocking::Fifo).made());
+            break;
+        case SettingsDamage::SilentFifo:
+            QVERIFY(blocking.emplace(path, Blocking::SilentFifo).made());
+            break;
         }
         m_platform.answers = {MessageAnswer::Yes};
 
         QTemporaryDir dir;
         SingleInstance instance(dir.filePath(QStringLiteral("Karunel.lock")));
-        StartUp(instance);
+        {
+            const NoWaitGuard guard(blocking ? 5 : 0);
+            StartUp(instance);
+        }
         if (damage == SettingsDamage::Unwritable)
             QVERIFY(makeUnwritable(path, false));
+        // Nothing was written over a store that could not be read.
+        if (blocking)
+            QVERIFY(QFileInfo::exists(path) && !QFileInfo(path).isFile());
         QFile::remove(path);
         QDir().rmdir(path);
 

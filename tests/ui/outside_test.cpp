@@ -1,5 +1,6 @@
 // A reading from outside the windows: named on the command line or dropped on the main
 // window; and a reading going out: printed or exported as PDF.
+#include "../support/blocking_files.h"
 #include "../support/files.h"
 #include "../support/read_only.h"
 #include "../support/recording_platform.h"
@@ -27,7 +28,11 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <optional>
+
 using namespace karunel;
+
+Q_DECLARE_METATYPE(std::optional<karunel::Blocking>)
 
 namespace {
 
@@ -61,21 +66,39 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<std::optional<Blocking>>("blocks"); // instead of the bytes
         QTest::addColumn<QString>("sign");
-        QTest::newRow("a saved reading") << "leo.bsr" << QByteArray("tjQ\r\n") << "Leo";
-        QTest::newRow("not a reading") << "leo.txt" << QByteArray("tjQ\r\n") << QString();
-        QTest::newRow("garbage") << "junk.bsr" << QByteArray("\x00\x01\x02", 3) << QString();
+        const std::optional<Blocking> file;
+        QTest::newRow("a saved reading") << "leo.bsr" << QByteArray("tjQ\r\n") << file << "Leo";
+        QTest::newRow("not a reading") << "leo.txt" << QByteArray("tjQ\r\n") << file << QString();
+        QTest::newRow("garbage") << "junk.bsr" << QByteArray("\x00\x01\x02", 3) << file << QString();
+        // Refused at once, never waited on.
+        QTest::newRow("a FIFO with no writer")
+            << "fifo.bsr" << QByteArray() << std::optional(Blocking::Fifo) << QString();
+        QTest::newRow("a FIFO whose writer never writes")
+            << "silent.bsr" << QByteArray() << std::optional(Blocking::SilentFifo) << QString();
+        QTest::newRow("a link to a terminal device")
+            << "tty.bsr" << QByteArray() << std::optional(Blocking::Terminal) << QString();
     }
 
     void commandLineOpensTheReading()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
+        QFETCH(std::optional<Blocking>, blocks);
         QFETCH(QString, sign);
         QTemporaryDir dir;
-        QVERIFY(writeFile(dir.filePath(name), bytes));
+        std::optional<BlockingFile> blocking;
+        if (blocks)
+            QVERIFY(blocking.emplace(dir.filePath(name), *blocks).made());
+        else
+            QVERIFY(writeFile(dir.filePath(name), bytes));
         SingleInstance instance(dir.filePath(QStringLiteral("Karunel.lock")));
-        StartUp(instance, dir.filePath(name));
+        forms::loadMain(); // made beforehand, so that the guard times the reading alone
+        {
+            const NoWaitGuard guard(blocking ? 1 : 0);
+            StartUp(instance, dir.filePath(name));
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (sign.isEmpty()) {
             QCOMPARE(m_platform.messageTexts(), QStringList{"Please Check The File."});

@@ -1,17 +1,26 @@
 // Saving a reading from the result window and opening one from the main window.
+#include "../support/blocking_files.h"
 #include "../support/files.h"
 #include "../support/read_only.h"
 #include "../support/recording_platform.h"
 #include "../support/test_windows.h"
 
+#include "desktop_platform.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 
 using namespace karunel;
@@ -22,7 +31,7 @@ namespace {
 enum class SaveFailure { FolderGone, DiskFull, TargetIsAFolder, FolderMadeReadOnly };
 
 // What the open dialog hands over.
-enum class FileKind { Written, Missing, HugeSparse };
+enum class FileKind { Written, Missing, HugeSparse, Fifo, SilentFifo, Terminal };
 
 // Every write past `bytes` bytes fails for as long as this lives, as on a full disk; root
 // cannot get round it.
@@ -172,6 +181,12 @@ private slots:
         QTest::newRow("lower-case sign") << "lower.bsr" << written << QByteArray("tjq\r\n") << QString();
         QTest::newRow("vanished") << "vanished.bsr" << FileKind::Missing << QByteArray() << QString();
         QTest::newRow("a gibibyte, sparse") << "huge.bsr" << FileKind::HugeSparse << QByteArray() << QString();
+        // Refused at once, never waited on.
+        QTest::newRow("a FIFO with no writer") << "fifo.bsr" << FileKind::Fifo << QByteArray() << QString();
+        QTest::newRow("a FIFO whose writer never writes")
+            << "silent.bsr" << FileKind::SilentFifo << QByteArray() << QString();
+        QTest::newRow("a link to a terminal device")
+            << "tty.bsr" << FileKind::Terminal << QByteArray() << QString();
     }
 
     void openCommand()
@@ -182,6 +197,7 @@ private slots:
         QFETCH(QString, sign);
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
+        std::optional<BlockingFile> blocking;
         switch (kind) {
         case FileKind::Written:
             QVERIFY(writeFile(path, bytes));
@@ -193,13 +209,25 @@ private slots:
         }
         case FileKind::Missing:
             break;
+        case FileKind::Fifo:
+            QVERIFY(blocking.emplace(path, Blocking::Fifo).made());
+            break;
+        case FileKind::SilentFifo:
+            QVERIFY(blocking.emplace(path, Blocking::SilentFifo).made());
+            break;
+        case FileKind::Terminal:
+            QVERIFY(blocking.emplace(path, Blocking::Terminal).made());
+            break;
         }
 
         readingState().sign = QStringLiteral("Virgo");
         frmMain &main = forms::loadMain();
         main.show();
         m_platform.openPaths = {path};
-        control<QPushButton>(&main, "cmdOpen").click();
+        {
+            const NoWaitGuard guard(blocking ? 1 : 0);
+            control<QPushButton>(&main, "cmdOpen").click();
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         QCOMPARE(m_platform.openDialogs.size(), 1);
@@ -220,6 +248,68 @@ private slots:
         QVERIFY(forms::resultWindow() && forms::resultWindow()->isVisible());
         QCOMPARE(control<QLabel>(forms::resultWindow(), "lblResult0").text(), sign);
         QVERIFY(!forms::closingScreen()->isVisible());
+    }
+
+    void openDialogTakesATypedNameAsItStands_data()
+    {
+        QTest::addColumn<QStringList>("files"); // in the folder the dialog shows
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen"); // empty: the dialog says the file is not found
+
+        QTest::newRow("readingbsr, hidden by the filter") << QStringList{"readingbsr"} << "readingbsr"
+                                                          << "readingbsr";
+        QTest::newRow("readingbsr beside readingbsr.bsr")
+            << QStringList{"readingbsr", "readingbsr.bsr"} << "readingbsr"
+            << "readingbsr";
+        QTest::newRow("a name without its suffix") << QStringList{"reading.bsr"} << "reading"
+                                                   << "reading.bsr";
+        QTest::newRow("neither as typed nor with the suffix")
+            << QStringList{"other.bsr"} << "reading" << QString();
+    }
+
+    void openDialogTakesATypedNameAsItStands()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        QTemporaryDir dir;
+        for (const QString &file : files)
+            QVERIFY(writeFile(dir.filePath(file), "xjhxnU\r\n"));
+
+        QString dialogFilter;
+        QStringList warnings;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialogFilter = dialog->nameFilters().join(QLatin1Char(';'));
+            dialog->setDirectory(dir.path());
+            QLineEdit *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(typed);
+            // A name that is not found brings up a warning inside the dialog; it is read and
+            // closed, and then the dialog is cancelled.
+            QTimer::singleShot(0, this, [&] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    warnings << box->text();
+                    box->close();
+                }
+            });
+            QTest::keyClick(name, Qt::Key_Return);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        DesktopPlatform desktop;
+        const QString path = desktop.openFileName({QStringLiteral("Select the source file"),
+            QStringLiteral("Karunel (*.bsr)"), QStringLiteral("bsr")});
+
+        QCOMPARE(dialogFilter, QStringLiteral("Karunel (*.bsr)"));
+        QCOMPARE(path, chosen.isEmpty() ? QString() : dir.filePath(chosen));
+        if (chosen.isEmpty()) {
+            QCOMPARE(warnings.size(), 1);
+            QVERIFY(warnings[0].contains(QStringLiteral("reading.bsr"))); // the suffix was added
+        } else {
+            QVERIFY(warnings.isEmpty());
+        }
     }
 
     void cancelledOpenChangesNothing()

@@ -7,6 +7,23 @@ karunel=$1
 clipboard_test=$2
 title=$3
 
+# The program keeps its lock in /run/user/UID, whatever the environment says, so every run
+# gets a /run of its own: a private mount namespace, entered as root or, for anyone else, as
+# root of a new user namespace.
+if [ -z "${KARUNEL_X11_PRIVATE_RUN:-}" ]; then
+    export KARUNEL_X11_PRIVATE_RUN=1
+    if [ "$(id -u)" -eq 0 ]; then
+        exec unshare --mount --propagation private bash "$0" "$@"
+    elif unshare --map-root-user --mount true 2>/dev/null; then
+        exec unshare --map-root-user --mount bash "$0" "$@"
+    fi
+    echo "SKIP   : a private /run needs root or user namespaces"
+    exit 77
+fi
+mount -t tmpfs -o mode=755 tmpfs /run || exit 1
+runtime=/run/user/$(id -u)
+mkdir -p /run/user && mkdir -m 700 "$runtime" || exit 1
+
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -16,7 +33,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Every run has its own user folders: the lock, the settings, nothing of the real user's.
+# Every run has its own user folders: the settings, nothing of the real user's. Qt keeps
+# its own runtime files in XDG_RUNTIME_DIR; the program's lock is in $runtime.
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
@@ -43,8 +61,8 @@ check() {
 }
 
 started=""
-start_karunel() { # the new process's id goes to $started; it stays a child of this shell
-    "$karunel" >/dev/null 2>&1 &
+start_karunel() { # arguments go to the program; its id goes to $started, its stderr to $work/stderr
+    "$karunel" "$@" >/dev/null 2>"$work/stderr" &
     started=$!
     pids+=("$started")
 }
@@ -98,6 +116,15 @@ check "second instance left the settings alone" \
     test "$settings_before" = "$(find "$XDG_CONFIG_HOME" -type f -exec md5sum {} + | sort)"
 check "first instance keeps running" alive "$first"
 
+# A start by the same user without XDG_RUNTIME_DIR finds the same lock.
+env -u XDG_RUNTIME_DIR "$karunel" >/dev/null 2>&1 &
+bare=$!
+pids+=("$bare")
+box=$(window_of "$bare" "$message_box")
+check "a start without XDG_RUNTIME_DIR gives the message too" test -n "$box"
+press "$box" Return
+check "and ends with status 0" ended_with "$bare" 0
+
 # A reading named on the command line while an instance runs: the same message, nothing opens.
 printf 'tjQ\r\n' >"$work/leo.bsr"
 "$karunel" "$work/leo.bsr" >/dev/null 2>&1 &
@@ -149,6 +176,50 @@ if [ "${#running[@]}" -eq 1 ]; then
     press "$closing" alt+F4
     check "closing the closing screen ends the program with status 0" ended_with "$survivor" 0
 fi
+
+# A lock folder that is read-only or full: the program runs, and says why in one line.
+unguarded() { # the lock folder has just been mounted read-only or full; unmounted afterwards
+    start_karunel; local p=$started
+    check "$1: the program starts" test -n "$(window_of "$p" "$main_window")"
+    check "$1: with no message" has_no_window "$p" "$message_box"
+    check "$1: one line on stderr says why" test "$(grep -c '^Karunel: .*lock file' "$work/stderr")" -eq 1
+    kill -9 "$p"
+    wait "$p" 2>/dev/null
+    umount "$runtime"
+}
+mount --bind "$runtime" "$runtime" && mount -o remount,bind,ro "$runtime"
+unguarded "read-only lock folder"
+mount -t tmpfs -o size=4k,mode=700 tmpfs "$runtime" && head -c 4096 /dev/zero >"$runtime/filler" 2>/dev/null
+unguarded "full lock folder"
+
+# A FIFO named on the command line is refused at once; then the open dialog opens a reading
+# whose name ends in "bsr" without a dot, typed as it stands.
+mkfifo "$work/x.bsr"
+start_karunel "$work/x.bsr"; reader=$started
+box=$(window_of "$reader" "$message_box")
+check "a FIFO on the command line is refused with a message" test -n "$box"
+press "$box" Return
+main=$(window_of "$reader" "$main_window")
+check "and the main window goes on" test -n "$main"
+printf 'tjQ\r\n' >"$work/readingbsr"
+press "$main" alt+o
+dialog=$(window_of "$reader" '^Select the source file$')
+check "the open dialog comes up" test -n "$dialog"
+xdotool windowactivate --sync "$dialog" >/dev/null 2>&1
+xdotool type --delay 10 "$work/readingbsr"
+xdotool key Return
+replaced() { # pid, window: the process shows another window of that title, and not that one
+    local w
+    for _ in $(seq 100); do
+        w=$(xdotool search --all --onlyvisible --pid "$1" --name "$main_window" 2>/dev/null)
+        [ -n "$w" ] && ! grep -qx "$2" <<<"$w" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+check "readingbsr typed in the open dialog opens the reading in place of the main window" replaced "$reader" "$main"
+kill -9 "$reader"
+wait "$reader" 2>/dev/null
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

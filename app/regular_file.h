@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QFile;
+
+namespace karunel {
+
+// What lies at a path that the program is about to read.
+enum class FileKind {
+    Absent, // nothing there (or a broken link)
+    Regular, // a regular file, or a link to one
+    Other, // a FIFO, a device, a socket, a folder, or nothing that can be looked at
+};
+
+// Looks at the path without opening it: opening a FIFO waits for a writer, and opening a
+// device may do anything at all.
+FileKind fileKindAt(const QString &path);
+
+// Opens a regular file for reading so that neither the opening nor any read can wait.
+// Anything else is refused before it is opened; a file swapped for something else between
+// the look and the opening is refused after it. False when the file is not opened.
+bool openRegularFile(QFile &file, const QString &path);
+
+} // namespace karunel
