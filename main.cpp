@@ -2,6 +2,7 @@
 #include "look.h"
 #include "pictures.h"
 #include "program_info.h"
+#include "reading_handoff.h"
 #include "single_instance.h"
 #include "start_up.h"
 #include "translations.h"
@@ -51,6 +52,8 @@ int main(int argc, char *argv[])
     answerHelpOrVersion(argc, argv);
 
     QApplication app(argc, argv);
+    // Its windows belong to its desktop entry (Wayland's app id, start-up feedback).
+    QGuiApplication::setDesktopFileName(karunel::programDesktopId());
     // The program ends only through QuitAll, from the closing screen.
     QApplication::setQuitOnLastWindowClosed(false);
     karunel::installTranslations();
@@ -65,6 +68,7 @@ int main(int argc, char *argv[])
     const QStringList files = options.positionalArguments();
 
     karunel::SingleInstance instance;
-    karunel::StartUp(instance, files.isEmpty() ? QString() : files.constFirst());
+    karunel::ReadingHandoff handoff(instance.socketPath());
+    karunel::StartUp(instance, files.isEmpty() ? QString() : files.constFirst(), &handoff);
     return QApplication::exec();
 }

@@ -19,4 +19,9 @@ QString programDescription()
     return QStringLiteral(KARUNEL_DESCRIPTION);
 }
 
+QString programDesktopId()
+{
+    return QStringLiteral(KARUNEL_APP_ID);
+}
+
 } // namespace karunel

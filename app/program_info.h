@@ -16,4 +16,8 @@ QString programTitleWithVersion();
 // One line on what the program does, as --help shows it.
 QString programDescription();
 
+// The name of the program's desktop entry, without ".desktop", which docks and task bars tie
+// its windows to.
+QString programDesktopId();
+
 } // namespace karunel

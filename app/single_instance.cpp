@@ -208,6 +208,12 @@ QString SingleInstance::lockFolder(uid_t user, const QString &systemRuntime, con
     return own;
 }
 
+QString SingleInstance::socketPath() const
+{
+    const QFileInfo lock(m_lock.fileName());
+    return lock.dir().filePath(lock.completeBaseName() + QStringLiteral(".socket"));
+}
+
 QString SingleInstance::defaultLockPath()
 {
     return QDir(lockFolder(::geteuid()))

@@ -30,6 +30,9 @@ public:
     // Has QuitAll release the lock just before the process ends, for as long as this lives.
     void releaseWhenProcessEnds();
 
+    // Where the running instance takes readings from later starts: beside the lock.
+    QString socketPath() const;
+
     static QString defaultLockPath();
     // The folder for the lock of this user. The two roots stand for "/run/user" and "/tmp".
     static QString lockFolder(uid_t user, const QString &systemRuntime = QStringLiteral("/run/user"),

@@ -4,9 +4,13 @@
 #include "frm_closing.h"
 #include "frm_karunel_result.h"
 #include "frm_main.h"
+#include "platform.h"
+#include "reading_state.h"
+#include "saved_reading.h"
 #include "shutdown.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QScreen>
 
@@ -97,6 +101,30 @@ void showAbout()
     frmAbout about(QApplication::activeWindow());
     centreOnScreen(&about);
     about.exec();
+}
+
+void openReading(const QString &path)
+{
+    // A file that cannot be read or holds no sign changes nothing.
+    const std::optional<QString> sign = hasReadingSuffix(path) ? readSavedReading(path) : std::nullopt;
+    if (!sign) {
+        platform().showMessage(
+            QCoreApplication::translate("karunel::frmMain", "Please Check The File."), MessageIcon::Stop);
+        return;
+    }
+    readingState().sign = *sign;
+    ShowSunSign();
+    ComposeReport();
+    frmKarunelResult &result = loadResult();
+    result.show();
+    // The main window goes, as after a reading; the closing screen its close brings up goes
+    // again at once, as does one already up.
+    if (frmMain *main = mainWindow())
+        main->close();
+    if (frmClosing *closing = closingScreen())
+        closing->hide();
+    result.raise();
+    result.activateWindow();
 }
 
 void mainClosed(bool forReading)

@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 namespace karunel {
 
 class frmMain;
@@ -23,6 +25,11 @@ frmClosing &loadClosing();
 void hideClosingScreen();
 // Shows the about window modally; the caller waits until it is closed.
 void showAbout();
+
+// The open command once a file is chosen: in the open dialog, on the command line, by a drop
+// or at a later start. A file that holds a reading shows it in the result window, in front,
+// whatever was shown before; any other file only gives "Please Check The File.".
+void openReading(const QString &path);
 
 // Each window's close handling ends with its own of these. Closing the main window (other
 // than for a reading) or the result window brings up the closing screen; closing the

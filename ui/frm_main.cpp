@@ -10,7 +10,6 @@
 #include "program_window.h"
 #include "reading_state.h"
 #include "report.h"
-#include "saved_reading.h"
 #include "sun_sign.h"
 #include "twips.h"
 #include "web_links.h"
@@ -319,23 +318,7 @@ void frmMain::open()
         platform().openFileName({tr("Select the source file"), tr("Karunel (*.bsr)"), QStringLiteral("bsr")});
     if (path.isEmpty())
         return;
-    openReading(path);
-}
-
-void frmMain::openReading(const QString &path)
-{
-    // A file that cannot be read or holds no sign changes nothing.
-    const std::optional<QString> sign = hasReadingSuffix(path) ? readSavedReading(path) : std::nullopt;
-    if (!sign) {
-        platform().showMessage(tr("Please Check The File."), MessageIcon::Stop);
-        return;
-    }
-    readingState().sign = *sign;
-    ShowSunSign();
-    ComposeReport();
-    forms::loadResult().show();
-    close();
-    forms::hideClosingScreen();
+    forms::openReading(path);
 }
 
 void frmMain::dragEnterEvent(QDragEnterEvent *event)
@@ -351,7 +334,7 @@ void frmMain::dropEvent(QDropEvent *event)
     if (urls.isEmpty() || !urls.constFirst().isLocalFile())
         return;
     event->acceptProposedAction();
-    openReading(urls.constFirst().toLocalFile());
+    forms::openReading(urls.constFirst().toLocalFile());
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

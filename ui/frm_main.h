@@ -25,8 +25,6 @@ public:
 
     // Checks the name and the date; shows the first failing check's message.
     bool ValidateInput();
-    // The open command once a file is chosen: from the dialog, the command line or a drop.
-    void openReading(const QString &path);
     // The start-up draw of which offer is seen first.
     void bringToFront(PromotionInFront promotion);
 

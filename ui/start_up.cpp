@@ -4,6 +4,7 @@
 #include "forms.h"
 #include "frm_main.h"
 #include "platform.h"
+#include "reading_handoff.h"
 #include "shutdown.h"
 #include "single_instance.h"
 #include "update_reminder.h"
@@ -19,9 +20,15 @@ void CoBrand_Randomize()
         main->bringToFront(promotionFor(intCoBrandRandomNumber));
 }
 
-void StartUp(SingleInstance &instance, const QString &readingToOpen)
+void StartUp(SingleInstance &instance, const QString &readingToOpen, ReadingHandoff *handoff)
 {
     if (!instance.tryToRun()) {
+        // A reading named at this start goes to the instance that runs, which opens it; this
+        // start then ends without a word. A start without one only says the program runs.
+        if (!readingToOpen.isEmpty() && ReadingHandoff::handOver(instance.socketPath(), readingToOpen)) {
+            QuitAll();
+            return;
+        }
         platform().showMessage(
             QCoreApplication::translate("karunel::StartUp", "Application is already running"),
             MessageIcon::Information);
@@ -33,8 +40,12 @@ void StartUp(SingleInstance &instance, const QString &readingToOpen)
     RunUpdateReminder();
     forms::loadMain().show();
     CoBrand_Randomize();
+    if (handoff && instance.holdsLock()) {
+        QObject::connect(handoff, &ReadingHandoff::readingHandedOver, handoff, &forms::openReading);
+        handoff->listen();
+    }
     if (!readingToOpen.isEmpty())
-        forms::loadMain().openReading(readingToOpen);
+        forms::openReading(readingToOpen);
 }
 
 } // namespace karunel

@@ -6,6 +6,7 @@
 #include "../support/recording_platform.h"
 
 #include "co_brand.h"
+#include "reading_handoff.h"
 #include "referral.h"
 #include "shutdown.h"
 #include "single_instance.h"
@@ -13,15 +14,20 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
+#include <future>
 #include <optional>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace karunel;
@@ -37,6 +43,27 @@ enum class LockFile { Written, Fifo, LiveOwner };
 enum class LockFolder { Unwritable, Missing, Shared, Foreign };
 // The user's folder under the system's runtime root.
 enum class RuntimeFolder { Private, Shared, Foreign, Link, None };
+
+// Hands a reading over from another thread, as a later start does from another process,
+// while this thread's event loop lets the running instance answer.
+std::future<bool> handOverElsewhere(const QString &socket, const QString &reading)
+{
+    return std::async(std::launch::async, [=] { return ReadingHandoff::handOver(socket, reading); });
+}
+
+// A socket file as a killed instance leaves it: bound once, nobody listening.
+bool leaveDeadSocket(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(
+        address.sun_path, name.constData(), std::min<std::size_t>(name.size(), sizeof address.sun_path - 1));
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound && QFileInfo::exists(path);
+}
 
 } // namespace
 
@@ -305,6 +332,76 @@ private slots:
         lock.close();
         SingleInstance next(path);
         QVERIFY(next.tryToRun());
+    }
+
+    void aReadingIsHandedToTheRunningInstance()
+    {
+        QTemporaryDir dir;
+        const QString socket = dir.filePath(QStringLiteral("Karunel.socket"));
+        QVERIFY(leaveDeadSocket(socket)); // a killed instance's socket keeps nobody out
+        ReadingHandoff running(socket);
+        QVERIFY(running.listen());
+        QSignalSpy handed(&running, &ReadingHandoff::readingHandedOver);
+        // Only this user can reach it.
+        QCOMPARE(QFileInfo(socket).permissions()
+                & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+            QFileDevice::Permissions());
+
+        auto taken = handOverElsewhere(socket, QStringLiteral("/home/asha/Readings/leo.bsr"));
+        QTRY_COMPARE(handed.size(), 1);
+        QVERIFY(taken.get());
+        QCOMPARE(handed[0][0].toString(), QStringLiteral("/home/asha/Readings/leo.bsr"));
+        // A relative path arrives as the absolute one it names where the start was made.
+        taken = handOverElsewhere(socket, QStringLiteral("leo.bsr"));
+        QTRY_COMPARE(handed.size(), 2);
+        QVERIFY(taken.get());
+        QCOMPARE(handed[1][0].toString(), QDir::current().absoluteFilePath(QStringLiteral("leo.bsr")));
+    }
+
+    void noInstanceTakesNoReading()
+    {
+        QTemporaryDir dir;
+        QVERIFY(!ReadingHandoff::handOver(
+            dir.filePath(QStringLiteral("Karunel.socket")), QStringLiteral("/a.bsr")));
+        QVERIFY(leaveDeadSocket(dir.filePath(QStringLiteral("dead.socket"))));
+        QVERIFY(
+            !ReadingHandoff::handOver(dir.filePath(QStringLiteral("dead.socket")), QStringLiteral("/a.bsr")));
+    }
+
+    void whatIsNoReadingIsDroppedWithoutHarm_data()
+    {
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("a line that never ends") << QByteArray("/home/asha/leo.bsr");
+        QTest::newRow("longer than any path") << QByteArray(8192, 'a');
+        QTest::newRow("a relative path") << QByteArray("leo.bsr\n");
+        QTest::newRow("an empty line") << QByteArray("\n");
+        QTest::newRow("a NUL inside") << QByteArray("/home/asha/le\0o.bsr\n", 20);
+        QTest::newRow("not UTF-8") << QByteArray("/home/\xff\xfe.bsr\n");
+    }
+
+    void whatIsNoReadingIsDroppedWithoutHarm()
+    {
+        QFETCH(QByteArray, message);
+        QTemporaryDir dir;
+        const QString socketPath = dir.filePath(QStringLiteral("Karunel.socket"));
+        ReadingHandoff running(socketPath);
+        QVERIFY(running.listen());
+        QSignalSpy handed(&running, &ReadingHandoff::readingHandedOver);
+
+        QLocalSocket stranger;
+        stranger.connectToServer(socketPath);
+        QVERIFY(stranger.waitForConnected(1000));
+        stranger.write(message);
+        stranger.flush();
+        // The instance hangs up: at once on what it refuses, after its patience on a line
+        // that never ends.
+        QTRY_COMPARE_WITH_TIMEOUT(stranger.state(), QLocalSocket::UnconnectedState, 5000);
+        QVERIFY(handed.isEmpty());
+
+        // And goes on taking readings.
+        auto taken = handOverElsewhere(socketPath, QStringLiteral("/home/asha/leo.bsr"));
+        QTRY_COMPARE(handed.size(), 1);
+        QVERIFY(taken.get());
     }
 
     void lockWithoutAnOwner_data()

@@ -35,6 +35,12 @@ using namespace karunel;
 Q_DECLARE_METATYPE(std::optional<karunel::Blocking>)
 
 namespace {
+// What the running instance shows when a reading comes.
+enum class Shown { Main, Result, Closing };
+} // namespace
+Q_DECLARE_METATYPE(Shown)
+
+namespace {
 
 QString pdfText(const QString &path)
 {
@@ -111,6 +117,59 @@ private slots:
             QVERIFY(!forms::closingScreen()->isVisible());
         }
         instance.release();
+    }
+
+    // A reading handed over by a later start opens as the open command would, whatever the
+    // running instance shows.
+    void aHandedOverReadingOpensOverWhatIsShown_data()
+    {
+        QTest::addColumn<Shown>("shown");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("opens");
+        const QByteArray leo("tjQ\r\n");
+        QTest::newRow("over the main window") << Shown::Main << leo << true;
+        QTest::newRow("over another reading") << Shown::Result << leo << true;
+        QTest::newRow("over the closing screen") << Shown::Closing << leo << true;
+        QTest::newRow("no reading, over the main window") << Shown::Main << QByteArray("junk") << false;
+        QTest::newRow("no reading, over another reading") << Shown::Result << QByteArray("junk") << false;
+    }
+
+    void aHandedOverReadingOpensOverWhatIsShown()
+    {
+        QFETCH(Shown, shown);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("handed.bsr"));
+        QVERIFY(writeFile(path, bytes));
+        switch (shown) {
+        case Shown::Main:
+            forms::loadMain().show();
+            break;
+        case Shown::Result:
+            shownReading(QStringLiteral("Virgo"));
+            break;
+        case Shown::Closing:
+            forms::loadMain().show();
+            forms::mainWindow()->close();
+            break;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        forms::openReading(path);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!opens) {
+            QCOMPARE(m_platform.messageTexts(), QStringList{"Please Check The File."});
+            QCOMPARE(bool(forms::mainWindow()), shown == Shown::Main);
+            QCOMPARE(bool(forms::resultWindow()), shown == Shown::Result);
+            return;
+        }
+        QVERIFY(m_platform.messages.isEmpty());
+        QVERIFY(!forms::mainWindow());
+        QVERIFY(forms::resultWindow() && forms::resultWindow()->isVisible());
+        QCOMPARE(control<QLabel>(forms::resultWindow(), "lblResult0").text(), QStringLiteral("Leo"));
+        QVERIFY(!forms::closingScreen() || !forms::closingScreen()->isVisible());
+        QVERIFY(!m_platform.exitStatus);
     }
 
     void droppedReadingOpens()

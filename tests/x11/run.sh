@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The tests that need a real X server: a private Xvfb with a window manager, real Karunel
-# processes started side by side, and the clipboard shared with another program.
-#   run.sh KARUNEL CLIPBOARD_TEST MAIN_WINDOW_TITLE
+# processes started side by side, the clipboard shared with another program, and the
+# desktop's own keys.
+#   run.sh KARUNEL CLIPBOARD_TEST KEYBOARD_TEST MAIN_WINDOW_TITLE DESKTOP_ENTRY
 set -u
 karunel=$1
 clipboard_test=$2
-title=$3
+keyboard_test=$3
+title=$4
+desktop_entry=$5
 
 # The program keeps its lock in /run/user/UID, whatever the environment says, so every run
 # gets a /run of its own: a private mount namespace, entered as root or, for anyone else, as
@@ -44,9 +47,9 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
-openbox >/dev/null 2>&1 &
+openbox --startup "touch $work/wm-ready" >/dev/null 2>&1 &
 pids+=($!)
-sleep 0.5
+for _ in $(seq 100); do [ -e "$work/wm-ready" ] && break; sleep 0.1; done
 
 passed=0
 failed=0
@@ -81,6 +84,21 @@ window_of() {
 main_window="^${title//./\\.}\$"
 message_box='^Karunel$'
 
+# The main window, the result window and the closing screen share their title; their widths
+# tell them apart.
+main_width=582 result_width=637 closing_width=741
+window_of_width() { # pid, width: a visible window of the program that wide, waiting up to ten seconds
+    local pid=$1 width=$2 w
+    for _ in $(seq 100); do
+        for w in $(xdotool search --all --onlyvisible --pid "$pid" --name "$main_window" 2>/dev/null); do
+            [ "$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')" = "$width" ] \
+                && { echo "$w"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
 press() { # a key in a window, as a person would type it
     xdotool windowactivate --sync "$1" >/dev/null 2>&1
     xdotool key --clearmodifiers "$2"
@@ -97,14 +115,26 @@ ended_with() { # pid, status: the process ends within ten seconds with that stat
 }
 
 alive() { kill -0 "$1" 2>/dev/null; }
+quiet() { "$@" >/dev/null; }
 has_no_window() { ! xdotool search --all --onlyvisible --pid "$1" --name "$2" >/dev/null 2>&1; }
 
 clipboard() { "$clipboard_test" -platform xcb; }
 check "clipboard of another program survives, our own copy does not" clipboard
+# The desktop's own keys, with the bindings of an X11 desktop (Quit among them).
+keys() { "$keyboard_test" -platform xcb; }
+check "the standard keys run their commands" keys
+
+# Quit, as the desktop binds it, is Exit: the closing screen, then the end.
+start_karunel; quitter=$started
+press "$(window_of "$quitter" "$main_window")" ctrl+q
+closing=$(window_of_width "$quitter" "$closing_width")
+check "Quit in the main window brings up the closing screen" test -n "$closing"
+press "$closing" ctrl+q
+check "Quit on the closing screen ends the program with status 0" ended_with "$quitter" 0
 
 # One instance runs; a second says so and ends, without a window and without settings.
 start_karunel; first=$started
-check "first instance shows its main window" window_of "$first" "$main_window" >/dev/null
+check "first instance shows its main window" quiet window_of "$first" "$main_window"
 settings_before=$(find "$XDG_CONFIG_HOME" -type f -exec md5sum {} + | sort)
 start_karunel; second=$started
 box=$(window_of "$second" "$message_box")
@@ -125,31 +155,50 @@ check "a start without XDG_RUNTIME_DIR gives the message too" test -n "$box"
 press "$box" Return
 check "and ends with status 0" ended_with "$bare" 0
 
-# A reading named on the command line while an instance runs: the same message, nothing opens.
+# The desktop ties the windows to the menu entry by their class.
+main=$(window_of "$first" "$main_window")
+wm_class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"/\2/p')
+check "the main window's class is the menu entry's StartupWMClass" \
+    grep -qx "StartupWMClass=$wm_class" "$desktop_entry"
+
+# A reading named at a start while an instance runs opens in that instance; the start ends
+# without a window or a word. A file that holds no reading gets the open command's message
+# in the running instance.
 printf 'tjQ\r\n' >"$work/leo.bsr"
-"$karunel" "$work/leo.bsr" >/dev/null 2>&1 &
-third=$!
-pids+=("$third")
-box=$(window_of "$third" "$message_box")
-check "a reading opened while an instance runs gives the message" test -n "$box"
-check "and opens no window" has_no_window "$third" "$main_window"
+start_karunel "$work/leo.bsr"; third=$started
+check "a reading named while an instance runs: that start ends with status 0" ended_with "$third" 0
+check "the running instance shows the reading" quiet window_of_width "$first" "$result_width"
+printf 'junk' >"$work/junk.bsr"
+start_karunel "$work/junk.bsr"; fourth=$started
+check "a bad reading named while an instance runs: that start ends with status 0" ended_with "$fourth" 0
+box=$(window_of "$first" "$message_box")
+check "the running instance says to check the file" test -n "$box"
 press "$box" Return
-check "and ends with status 0" ended_with "$third" 0
-check "first instance keeps its main window" window_of "$first" "$main_window" >/dev/null
+check "first instance keeps its result window" quiet window_of_width "$first" "$result_width"
 
 # A killed instance leaves its lock behind; the next start takes it over.
 kill -9 "$first"
 wait "$first" 2>/dev/null
 start_karunel; next=$started
-check "a lock left by a killed instance does not block the next start" window_of "$next" "$main_window" >/dev/null
+check "a lock left by a killed instance does not block the next start" quiet window_of "$next" "$main_window"
 check "and the next start shows no message" has_no_window "$next" "$message_box"
+# The killed instance's socket is still there; the next instance takes readings all the same.
+start_karunel "$work/leo.bsr"; handed=$started
+check "a killed instance's socket does not keep a reading from the next instance" ended_with "$handed" 0
+check "which shows the reading" quiet window_of_width "$next" "$result_width"
 kill -9 "$next"
 wait "$next" 2>/dev/null
 
 # Several starts at once, over a stale lock: exactly one program runs.
 racers=()
 for _ in 1 2 3 4; do start_karunel; racers+=("$started"); done
-sleep 4
+settled() { # every racer shows its main window or its message
+    local p
+    for p in "${racers[@]}"; do
+        xdotool search --all --onlyvisible --pid "$p" --name "$main_window|$message_box" >/dev/null 2>&1 || return 1
+    done
+}
+for _ in $(seq 100); do settled && break; sleep 0.1; done
 mains=0
 boxes=()
 for p in "${racers[@]}"; do
@@ -160,7 +209,9 @@ done
 check "simultaneous starts: one main window" test "$mains" -eq 1
 check "simultaneous starts: the others say so" test "${#boxes[@]}" -eq 3
 for b in "${boxes[@]}"; do press "$b" Return; done
-sleep 2
+for p in "${racers[@]}"; do # the ones that said so end; one runs on
+    for _ in $(seq 50); do alive "$p" && xdotool search --all --onlyvisible --pid "$p" --name "$message_box" >/dev/null 2>&1 || break; sleep 0.1; done
+done
 running=()
 for p in "${racers[@]}"; do alive "$p" && running+=("$p"); done
 check "simultaneous starts: exactly one program left running" test "${#running[@]}" -eq 1
@@ -169,10 +220,9 @@ check "simultaneous starts: exactly one program left running" test "${#running[@
 if [ "${#running[@]}" -eq 1 ]; then
     survivor=${running[0]}
     press "$(window_of "$survivor" "$main_window")" alt+F4
-    sleep 1
-    check "closing the main window leaves the program running" alive "$survivor"
-    closing=$(window_of "$survivor" "$main_window")
-    check "the closing screen is up" test -n "$closing"
+    closing=$(window_of_width "$survivor" "$closing_width")
+    check "closing the main window brings up the closing screen" test -n "$closing"
+    check "and leaves the program running" alive "$survivor"
     press "$closing" alt+F4
     check "closing the closing screen ends the program with status 0" ended_with "$survivor" 0
 fi

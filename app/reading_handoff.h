@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+namespace karunel {
+
+// A reading named when Karunel starts while it already runs goes to the instance that runs:
+// the new start hands the file's path over a local socket beside the single-instance lock,
+// in a folder of this user's alone, and the running instance opens it.
+class ReadingHandoff : public QObject {
+    Q_OBJECT
+public:
+    explicit ReadingHandoff(const QString &socketPath, QObject *parent = nullptr);
+
+    // The running instance: takes readings from later starts. A socket left behind by an
+    // instance that was killed is replaced. False when no socket can be made there.
+    bool listen();
+
+    // A later start: hands the reading's path to the running instance and waits until it
+    // has taken it. False when no instance took it in time.
+    static bool handOver(const QString &socketPath, const QString &readingPath);
+
+signals:
+    // A path that a later start handed over, to open as the open command would.
+    void readingHandedOver(const QString &path);
+
+private:
+    void takeConnection();
+
+    QString m_socketPath;
+    QLocalServer m_server;
+};
+
+} // namespace karunel
