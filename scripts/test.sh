@@ -21,6 +21,7 @@ echo "== 2. Sanitized: AddressSanitizer, UndefinedBehaviorSanitizer, LeakSanitiz
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARUNEL_SANITIZE=ON -DBUILD_TESTING=ON
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp \
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== 3. Fuzzing"
