@@ -1,7 +1,7 @@
-#include "desktop_platform.h"
 #include "look.h"
 #include "pictures.h"
 #include "program_info.h"
+#include "qt_desktop.h"
 #include "reading_handoff.h"
 #include "single_instance.h"
 #include "start_up.h"
@@ -60,8 +60,8 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(karunel::programIcon());
     karunel::setUpLook();
 
-    karunel::DesktopPlatform platform;
-    karunel::setPlatform(&platform);
+    karunel::QtDesktop desktop;
+    karunel::setDesktop(&desktop);
     QCommandLineParser options;
     describeCommandLine(options);
     options.process(app);

@@ -1,6 +1,6 @@
 #include "referral.h"
 
-#include "platform.h"
+#include "desktop.h"
 #include "web_links.h"
 
 #include <QCoreApplication>
@@ -18,7 +18,7 @@ QString shown(const char *text)
 
 void refuse(const char *message)
 {
-    platform().showMessage(shown(message), MessageIcon::Stop);
+    desktop().showMessage(shown(message), MessageIcon::Stop);
 }
 
 // Each box of the form: what it starts with, the message when it is left so, and where its

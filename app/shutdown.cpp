@@ -1,6 +1,6 @@
 #include "shutdown.h"
 
-#include "platform.h"
+#include "desktop.h"
 
 #include <algorithm>
 
@@ -58,7 +58,7 @@ void Shutdown::quitAll()
     }
     if (m_lastStep)
         m_lastStep();
-    platform().endProcess(0);
+    desktop().endProcess(0);
 }
 
 Shutdown &shutdown()

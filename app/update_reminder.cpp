@@ -1,6 +1,6 @@
 #include "update_reminder.h"
 
-#include "platform.h"
+#include "desktop.h"
 #include "settings_store.h"
 #include "web_links.h"
 
@@ -35,7 +35,7 @@ void RunUpdateReminder()
     // A store that cannot be read ends the reminder at once: no message, nothing written.
     if (!settingsStoreReadable())
         return;
-    const QDate today = platform().today();
+    const QDate today = desktop().today();
     const QString stored = ReadStoredSetting(reminderKey());
     if (stored.isEmpty()) {
         WriteStoredSetting(reminderKey(), today.toString(dateFormat()));
@@ -48,9 +48,9 @@ void RunUpdateReminder()
     const qint64 days = today.daysTo(*last);
     if (days >= -14 && days <= 14)
         return;
-    const MessageAnswer answer = platform().showMessage(QCoreApplication::translate("karunel::UpdateReminder",
-                                                            "There maybe an update to this software available\r"
-                                                            "Do you want to check for an update?"),
+    const MessageAnswer answer = desktop().showMessage(QCoreApplication::translate("karunel::UpdateReminder",
+                                                           "There maybe an update to this software available\r"
+                                                           "Do you want to check for an update?"),
         MessageIcon::Information, MessageButtons::YesNo);
     if (!WriteStoredSetting(reminderKey(), today.toString(dateFormat())))
         return;

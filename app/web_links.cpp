@@ -1,6 +1,6 @@
 #include "web_links.h"
 
-#include "platform.h"
+#include "desktop.h"
 
 namespace karunel {
 namespace {
@@ -51,7 +51,7 @@ QString WebEndpoints::mainSiteHost()
 
 void OpenUrl(const QUrl &url)
 {
-    platform().openUrl(url);
+    desktop().openUrl(url);
 }
 
 void OpenHomePage()

@@ -5,8 +5,8 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/memory_bench [CYCLES]
 #include "../tests/support/test_windows.h"
 
-#include "desktop_platform.h"
 #include "look.h"
+#include "qt_desktop.h"
 #include "report.h"
 
 #include <QApplication>
@@ -24,7 +24,7 @@ using namespace karunel;
 
 namespace {
 
-class QuietPlatform : public DesktopPlatform {
+class QuietDesktop : public QtDesktop {
 public:
     void endProcess(int) override { }
 };
@@ -71,8 +71,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     setUpLook();
-    QuietPlatform platform;
-    setPlatform(&platform);
+    QuietDesktop desktop;
+    setDesktop(&desktop);
     const int cycles = argc > 1 ? std::max(101, atoi(argv[1])) : 1000;
 
     const auto readings = measure(cycles, [](int i) {

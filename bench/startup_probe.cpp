@@ -9,9 +9,9 @@
 #include <X11/extensions/Xdamage.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <set>
@@ -38,7 +38,8 @@ long ownerOf(Display *display, Window window)
     unsigned long after = 0;
     unsigned char *data = nullptr;
     long pid = -1;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data)
+    if (XGetWindowProperty(
+            display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data)
             == Success
         && data && count == 1 && format == 32)
         pid = static_cast<long>(*reinterpret_cast<unsigned long *>(data));
@@ -47,7 +48,10 @@ long ownerOf(Display *display, Window window)
     return pid;
 }
 
-int ignoreErrors(Display *, XErrorEvent *) { return 0; } // windows may go while we look at them
+int ignoreErrors(Display *, XErrorEvent *)
+{
+    return 0;
+} // windows may go while we look at them
 
 } // namespace
 

@@ -6,8 +6,8 @@
 // Prints the median of each and the ratio. Run: QT_QPA_PLATFORM=offscreen build/bench/windows_bench
 #include "../tests/support/test_windows.h"
 
-#include "desktop_platform.h"
 #include "look.h"
+#include "qt_desktop.h"
 #include "report.h"
 
 #include <QApplication>
@@ -31,7 +31,7 @@ using namespace karunel;
 
 namespace {
 
-class QuietPlatform : public DesktopPlatform {
+class QuietDesktop : public QtDesktop {
 public:
     void endProcess(int) override { }
 };
@@ -131,8 +131,8 @@ int main(int argc, char *argv[])
     // The offscreen platform warns about what it cannot do; printing that would be timed.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     setUpLook();
-    QuietPlatform platform;
-    setPlatform(&platform);
+    QuietDesktop desktop;
+    setDesktop(&desktop);
     const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 41;
 
     // Warm-up: fonts, style and pictures are loaded once per process in both cases.

@@ -1123,21 +1123,6 @@
     </message>
 </context>
 <context>
-    <name>karunel::DesktopPlatform</name>
-    <message>
-        <source>OK</source>
-        <translation>ठीक है</translation>
-    </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>हाँ (&amp;Y)</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>नहीं (&amp;N)</translation>
-    </message>
-</context>
-<context>
     <name>karunel::HelpMenu</name>
     <message>
         <source>&amp;Help</source>
@@ -1165,6 +1150,21 @@
     <message>
         <source>Karunel reading</source>
         <translation>Karunel रीडिंग</translation>
+    </message>
+</context>
+<context>
+    <name>karunel::QtDesktop</name>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>हाँ (&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>नहीं (&amp;N)</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,10 @@
 #include "forms.h"
 
+#include "desktop.h"
 #include "frm_about.h"
 #include "frm_closing.h"
 #include "frm_karunel_result.h"
 #include "frm_main.h"
-#include "platform.h"
 #include "reading_state.h"
 #include "saved_reading.h"
 #include "shutdown.h"
@@ -108,7 +108,7 @@ void openReading(const QString &path)
     // A file that cannot be read or holds no sign changes nothing.
     const std::optional<QString> sign = hasReadingSuffix(path) ? readSavedReading(path) : std::nullopt;
     if (!sign) {
-        platform().showMessage(
+        desktop().showMessage(
             QCoreApplication::translate("karunel::frmMain", "Please Check The File."), MessageIcon::Stop);
         return;
     }

@@ -1,11 +1,11 @@
 #include "frm_closing.h"
 
 #include "clickable_label.h"
+#include "desktop.h"
 #include "forms.h"
 #include "labels.h"
 #include "look.h"
 #include "pictures.h"
-#include "platform.h"
 #include "program_info.h"
 #include "program_window.h"
 #include "referral.h"
@@ -90,8 +90,8 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
     fitToText(Label1);
 
     // The appeal is drawn when the screen loads and stays for the rest of the run.
-    platform().seedRandom();
-    const auto drawn = static_cast<std::size_t>(platform().randomFraction() * 4);
+    desktop().seedRandom();
+    const auto drawn = static_cast<std::size_t>(desktop().randomFraction() * 4);
     Label2 = new QLabel(appeals()[std::min<std::size_t>(drawn, 3)], this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(twipsRect(120, 840, 6975, 1095));
@@ -250,7 +250,7 @@ bool frmClosing::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
         if ((watched == txtEmail || watched == txtFriendEmail)
             && static_cast<QKeyEvent *>(event)->text() == QLatin1String(" ")) {
-            platform().showMessage(tr("Email Address Cannot Contain Space"), MessageIcon::Stop);
+            desktop().showMessage(tr("Email Address Cannot Contain Space"), MessageIcon::Stop);
             static_cast<QWidget *>(watched)->setFocus();
             return true;
         }

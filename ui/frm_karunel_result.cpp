@@ -1,13 +1,13 @@
 #include "frm_karunel_result.h"
 
 #include "clickable_label.h"
+#include "desktop.h"
 #include "engine_text.h"
 #include "forms.h"
 #include "frm_main.h"
 #include "labels.h"
 #include "look.h"
 #include "pictures.h"
-#include "platform.h"
 #include "print_view.h"
 #include "program_window.h"
 #include "reading_state.h"
@@ -288,29 +288,29 @@ void frmKarunelResult::back()
 void frmKarunelResult::save()
 {
     const QString path =
-        platform().saveFileName({QStringLiteral("Karunel"), tr("Karunel (*.bsr)"), QStringLiteral("bsr")});
+        desktop().saveFileName({QStringLiteral("Karunel"), tr("Karunel (*.bsr)"), QStringLiteral("bsr")});
     if (path.isEmpty())
         return; // cancelled: nothing written, nothing said
     QString why;
     if (!writeSavedReading(path, readingState().sign, &why))
-        platform().showMessage(
+        desktop().showMessage(
             tr("The reading could not be saved to %1.\r\n%2").arg(path, why), MessageIcon::Stop);
 }
 
 void frmKarunelResult::printReading()
 {
-    platform().printDocument(*printableReading(*m_shown, readingState().sign));
+    desktop().printDocument(*printableReading(*m_shown, readingState().sign));
 }
 
 void frmKarunelResult::exportPdf()
 {
     const QString path =
-        platform().saveFileName({tr("Export as PDF"), tr("PDF document (*.pdf)"), QStringLiteral("pdf")});
+        desktop().saveFileName({tr("Export as PDF"), tr("PDF document (*.pdf)"), QStringLiteral("pdf")});
     if (path.isEmpty())
         return;
     QString why;
     if (!writePdf(*printableReading(*m_shown, readingState().sign), path, &why))
-        platform().showMessage(
+        desktop().showMessage(
             tr("The reading could not be exported to %1.\r\n%2").arg(path, why), MessageIcon::Stop);
 }
 
@@ -325,8 +325,8 @@ void frmKarunelResult::watchForClipboardRule(QTextEdit *box)
     box->viewport()->setMouseTracking(true);
     box->viewport()->installEventFilter(this);
     connect(box, &QTextEdit::textChanged, this, [] {
-        if (platform().clipboardIsOurs())
-            platform().clearClipboard();
+        if (desktop().clipboardIsOurs())
+            desktop().clearClipboard();
     });
 }
 
@@ -339,8 +339,8 @@ bool frmKarunelResult::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseMove:
         // Text this program put on the clipboard goes as soon as the mouse touches the
         // report or a trait box; what other programs put there is never touched.
-        if (platform().clipboardIsOurs())
-            platform().clearClipboard();
+        if (desktop().clipboardIsOurs())
+            desktop().clearClipboard();
         break;
     default:
         break;

@@ -1,12 +1,12 @@
 #include "frm_main.h"
 
 #include "clickable_label.h"
+#include "desktop.h"
 #include "engine_text.h"
 #include "forms.h"
 #include "frm_karunel_result.h"
 #include "labels.h"
 #include "look.h"
-#include "platform.h"
 #include "program_window.h"
 #include "reading_state.h"
 #include "report.h"
@@ -280,15 +280,15 @@ bool frmMain::ValidateInput()
 {
     // The name is not trimmed: a name of blanks passes.
     if (txtName->text().isEmpty()) {
-        platform().showMessage(tr("Please Enter Your Name"), MessageIcon::Stop);
+        desktop().showMessage(tr("Please Enter Your Name"), MessageIcon::Stop);
         txtName->setFocus();
         return false;
     }
     // Days run to 31, so a date that does not exist is either past the end of February (29
     // days in a Gregorian leap year, 28 otherwise) or the 31st of a month of 30 days.
     if (!QDate::isValid(chosenYear(), chosenMonth(), chosenDay())) {
-        platform().showMessage(chosenMonth() == 2 ? tr("Please Enter Correct Date Or Month!")
-                                                  : tr("Please Enter Correct Date Or Month !"),
+        desktop().showMessage(chosenMonth() == 2 ? tr("Please Enter Correct Date Or Month!")
+                                                 : tr("Please Enter Correct Date Or Month !"),
             MessageIcon::Information);
         return false;
     }
@@ -315,7 +315,7 @@ void frmMain::getReading()
 void frmMain::open()
 {
     const QString path =
-        platform().openFileName({tr("Select the source file"), tr("Karunel (*.bsr)"), QStringLiteral("bsr")});
+        desktop().openFileName({tr("Select the source file"), tr("Karunel (*.bsr)"), QStringLiteral("bsr")});
     if (path.isEmpty())
         return;
     forms::openReading(path);

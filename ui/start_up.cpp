@@ -1,9 +1,9 @@
 #include "start_up.h"
 
 #include "co_brand.h"
+#include "desktop.h"
 #include "forms.h"
 #include "frm_main.h"
-#include "platform.h"
 #include "reading_handoff.h"
 #include "shutdown.h"
 #include "single_instance.h"
@@ -15,7 +15,7 @@ namespace karunel {
 
 void CoBrand_Randomize()
 {
-    intCoBrandRandomNumber = coBrandNumber(platform().randomFraction());
+    intCoBrandRandomNumber = coBrandNumber(desktop().randomFraction());
     if (frmMain *main = forms::mainWindow())
         main->bringToFront(promotionFor(intCoBrandRandomNumber));
 }
@@ -29,14 +29,13 @@ void StartUp(SingleInstance &instance, const QString &readingToOpen, ReadingHand
             QuitAll();
             return;
         }
-        platform().showMessage(
-            QCoreApplication::translate("karunel::StartUp", "Application is already running"),
+        desktop().showMessage(QCoreApplication::translate("karunel::StartUp", "Application is already running"),
             MessageIcon::Information);
         QuitAll();
         return;
     }
     instance.releaseWhenProcessEnds();
-    platform().seedRandom();
+    desktop().seedRandom();
     RunUpdateReminder();
     forms::loadMain().show();
     CoBrand_Randomize();

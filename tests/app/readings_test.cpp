@@ -1,6 +1,6 @@
 // The scrambler, the saved-reading format, the settings store and the update reminder.
 #include "../support/files.h"
-#include "../support/recording_platform.h"
+#include "../support/recording_desktop.h"
 
 #include "engine_text.h"
 #include "saved_reading.h"
@@ -35,7 +35,7 @@ QString chars(std::initializer_list<int> codes)
 // The reminder date as it is stored, this many days from the day the tests run on.
 QString storedDaysFromToday(int days)
 {
-    return RecordingPlatform{}.date.addDays(days).toString(QStringLiteral("yyyy-MM-dd"));
+    return RecordingDesktop{}.date.addDays(days).toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 } // namespace
@@ -44,7 +44,7 @@ class ReadingsTest : public QObject {
     Q_OBJECT
 
 private:
-    RecordingPlatform m_platform;
+    RecordingDesktop m_desktop;
 
 private slots:
     void initTestCase()
@@ -56,8 +56,8 @@ private slots:
 
     void init()
     {
-        m_platform = RecordingPlatform{};
-        setPlatform(&m_platform);
+        m_desktop = RecordingDesktop{};
+        setDesktop(&m_desktop);
         QFile::remove(settingsFilePath());
     }
 
@@ -211,28 +211,28 @@ private slots:
         const QString key = QStringLiteral("Duration");
         if (!stored.isNull())
             QVERIFY(WriteStoredSetting(key, stored));
-        m_platform.answers = {yes ? MessageAnswer::Yes : MessageAnswer::No};
+        m_desktop.answers = {yes ? MessageAnswer::Yes : MessageAnswer::No};
 
         RunUpdateReminder();
 
         if (asks) {
-            QCOMPARE(m_platform.messages.size(), 1);
-            QCOMPARE(m_platform.messages[0].text,
+            QCOMPARE(m_desktop.messages.size(), 1);
+            QCOMPARE(m_desktop.messages[0].text,
                 QStringLiteral(
                     "There maybe an update to this software available\rDo you want to check for an update?"));
-            QCOMPARE(m_platform.messages[0].icon, MessageIcon::Information);
-            QCOMPARE(m_platform.messages[0].buttons, MessageButtons::YesNo);
+            QCOMPARE(m_desktop.messages[0].icon, MessageIcon::Information);
+            QCOMPARE(m_desktop.messages[0].buttons, MessageButtons::YesNo);
         } else {
-            QVERIFY(m_platform.messages.isEmpty());
+            QVERIFY(m_desktop.messages.isEmpty());
         }
         QCOMPARE(ReadStoredSetting(key), storesToday ? storedDaysFromToday(0) : stored);
         const QList<QUrl> download{QUrl(WebEndpoints::downloadPage())};
-        QCOMPARE(m_platform.openedUrls, asks && yes ? download : QList<QUrl>{});
+        QCOMPARE(m_desktop.openedUrls, asks && yes ? download : QList<QUrl>{});
 
         // The next start on the same day says nothing more.
-        m_platform.messages.clear();
+        m_desktop.messages.clear();
         RunUpdateReminder();
-        QVERIFY(m_platform.messages.isEmpty());
+        QVERIFY(m_desktop.messages.isEmpty());
     }
 };
 

@@ -3,7 +3,7 @@
 #include "../support/blocking_files.h"
 #include "../support/files.h"
 #include "../support/read_only.h"
-#include "../support/recording_platform.h"
+#include "../support/recording_desktop.h"
 
 #include "co_brand.h"
 #include "reading_handoff.h"
@@ -76,7 +76,7 @@ class ServicesTest : public QObject {
     Q_OBJECT
 
 private:
-    RecordingPlatform m_platform;
+    RecordingDesktop m_desktop;
 
     // A lock as a live instance writes it, owned by a process that has ended since.
     static QByteArray deadInstanceLock()
@@ -104,8 +104,8 @@ private:
 private slots:
     void init()
     {
-        m_platform = RecordingPlatform{};
-        setPlatform(&m_platform);
+        m_desktop = RecordingDesktop{};
+        setDesktop(&m_desktop);
         referralRequest() = ReferralRequest{};
     }
 
@@ -126,9 +126,9 @@ private slots:
         QFETCH(Operation, operation);
         QFETCH(QString, address);
         operation();
-        QCOMPARE(m_platform.openedUrls.size(), 1);
-        QCOMPARE(QString::fromLatin1(m_platform.openedUrls[0].toEncoded()), address);
-        QVERIFY(m_platform.messages.isEmpty());
+        QCOMPARE(m_desktop.openedUrls.size(), 1);
+        QCOMPARE(QString::fromLatin1(m_desktop.openedUrls[0].toEncoded()), address);
+        QVERIFY(m_desktop.messages.isEmpty());
     }
 
     // The paths are the program's own; only the host names are build settings.
@@ -218,26 +218,26 @@ private slots:
         QCOMPARE(referralRequest().ReferrerName, trimSpaces(form[0]));
         QCOMPARE(referralRequest().FriendEmail, trimSpaces(form[4]));
         if (!message.isEmpty()) {
-            QCOMPARE(m_platform.messageTexts(), QStringList{message});
-            QCOMPARE(m_platform.messages[0].icon, MessageIcon::Stop);
-            QVERIFY(m_platform.openedUrls.isEmpty());
+            QCOMPARE(m_desktop.messageTexts(), QStringList{message});
+            QCOMPARE(m_desktop.messages[0].icon, MessageIcon::Stop);
+            QVERIFY(m_desktop.openedUrls.isEmpty());
             QCOMPARE(referralRequest().ReferralUrl, QStringLiteral("earlier"));
             return;
         }
         const QString address = WebEndpoints::referFriendPage() + QLatin1Char('?') + query;
-        QVERIFY(m_platform.messages.isEmpty());
+        QVERIFY(m_desktop.messages.isEmpty());
         QCOMPARE(referralRequest().ReferralUrl, address);
-        QCOMPARE(m_platform.openedUrls.size(), 1);
-        QCOMPARE(QString::fromLatin1(m_platform.openedUrls[0].toEncoded()), address);
+        QCOMPARE(m_desktop.openedUrls.size(), 1);
+        QCOMPARE(QString::fromLatin1(m_desktop.openedUrls[0].toEncoded()), address);
     }
 
     void eachPressOpensItsOwnAddress()
     {
         SubmitReferralForm({"Asha", "a@b.c", "Hi", "Ravi", "r@v.x"});
         SubmitReferralForm({"Asha", "a@b.c", "Hello", "Ravi", "r@v.x"});
-        QCOMPARE(m_platform.openedUrls.size(), 2);
-        QVERIFY(m_platform.openedUrls[0].query().contains(QStringLiteral("taf3=Hi&")));
-        QVERIFY(m_platform.openedUrls[1].query().contains(QStringLiteral("taf3=Hello&")));
+        QCOMPARE(m_desktop.openedUrls.size(), 2);
+        QVERIFY(m_desktop.openedUrls[0].query().contains(QStringLiteral("taf3=Hi&")));
+        QVERIFY(m_desktop.openedUrls[1].query().contains(QStringLiteral("taf3=Hello&")));
     }
 
     void trimmingRemovesSpacesOnly()
@@ -300,7 +300,7 @@ private slots:
         window(third, QStringLiteral("third"), [&] { window(late, QStringLiteral("late")); });
 
         program.quitAll();
-        QCOMPARE(m_platform.exitStatus, std::optional<int>(0));
+        QCOMPARE(m_desktop.exitStatus, std::optional<int>(0));
         // The inner call unloads what is left and ends the process; the window loaded
         // meanwhile is left to the ending.
         QCOMPARE(unloadedWhenTheProcessEnded, (QStringList{"first", "second", "third"}));

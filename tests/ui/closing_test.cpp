@@ -3,7 +3,7 @@
 #include "../support/blocking_files.h"
 #include "../support/files.h"
 #include "../support/read_only.h"
-#include "../support/recording_platform.h"
+#include "../support/recording_desktop.h"
 #include "../support/test_windows.h"
 
 #include "clickable_label.h"
@@ -52,7 +52,7 @@ class ClosingTest : public QObject {
     Q_OBJECT
 
 private:
-    RecordingPlatform m_platform;
+    RecordingDesktop m_desktop;
 
     frmClosing &activeClosingScreen()
     {
@@ -67,8 +67,8 @@ private slots:
 
     void init()
     {
-        m_platform = RecordingPlatform{};
-        setPlatform(&m_platform);
+        m_desktop = RecordingDesktop{};
+        setDesktop(&m_desktop);
     }
     void cleanup() { resetProgramState(); }
 
@@ -87,16 +87,16 @@ private slots:
     {
         QFETCH(double, fraction);
         QFETCH(int, appeal);
-        m_platform.fractions = {fraction};
+        m_desktop.fractions = {fraction};
         frmClosing &closing = forms::loadClosing();
-        QCOMPARE(m_platform.seeds, 1);
+        QCOMPARE(m_desktop.seeds, 1);
         const QLabel &shown = control<QLabel>(&closing, "Label2");
         QCOMPARE(shown.text(), frmClosing::appeals()[static_cast<std::size_t>(appeal)]);
         QVERIFY(closing.isVisible());
         QVERIFY(closing.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(closing.testAttribute(Qt::WA_ShowWithoutActivating));
         // Shown again later, it keeps its appeal.
-        m_platform.fractions = {0.9};
+        m_desktop.fractions = {0.9};
         forms::hideClosingScreen();
         forms::loadClosing().showOnTop();
         QCOMPARE(shown.text(), frmClosing::appeals()[static_cast<std::size_t>(appeal)]);
@@ -155,20 +155,20 @@ private slots:
         frmClosing &closing = activeClosingScreen();
         for (const char *name : {"txtEmail", "txtFriendEmail"}) {
             auto *box = &control<QLineEdit>(&closing, name);
-            m_platform.messages.clear();
+            m_desktop.messages.clear();
             box->setFocus();
             QTest::keyClicks(box, QStringLiteral("a b"));
             QCOMPARE(box->text(), QStringLiteral("ab"));
-            QCOMPARE(m_platform.messageTexts(), QStringList{"Email Address Cannot Contain Space"});
-            QCOMPARE(m_platform.messages[0].icon, MessageIcon::Stop);
+            QCOMPARE(m_desktop.messageTexts(), QStringList{"Email Address Cannot Contain Space"});
+            QCOMPARE(m_desktop.messages[0].icon, MessageIcon::Stop);
             QVERIFY(box->hasFocus());
             // Text that arrives without typing is not examined.
             box->insert(QStringLiteral(" c"));
             QCOMPARE(box->text(), QStringLiteral("ab c"));
-            QCOMPARE(m_platform.messages.size(), 1);
+            QCOMPARE(m_desktop.messages.size(), 1);
         }
         QTest::keyClicks(&control<QLineEdit>(&closing, "txtName"), QStringLiteral("A B"));
-        QCOMPARE(m_platform.messages.size(), 1);
+        QCOMPARE(m_desktop.messages.size(), 1);
     }
 
     void checkBoxUnticksItselfAndOpensTheHomePage()
@@ -178,7 +178,7 @@ private slots:
         QVERIFY(!check.isChecked());
         check.click();
         QVERIFY(!check.isChecked());
-        QCOMPARE(m_platform.openedUrls, (QList<QUrl>{homePage(), homePage()}));
+        QCOMPARE(m_desktop.openedUrls, (QList<QUrl>{homePage(), homePage()}));
     }
 
     void submitSendsTheFormAsItStands()
@@ -186,15 +186,15 @@ private slots:
         frmClosing &closing = forms::loadClosing();
         auto &submit = control<QPushButton>(&closing, "cmdSubmit");
         submit.click();
-        QCOMPARE(m_platform.messageTexts(), QStringList{"Please Enter Proper Email Address"});
+        QCOMPARE(m_desktop.messageTexts(), QStringList{"Please Enter Proper Email Address"});
         control<QLineEdit>(&closing, "txtName").setText(QStringLiteral(" Asha "));
         control<QLineEdit>(&closing, "txtEmail").setText(QStringLiteral("asha@mail.example"));
         control<QLineEdit>(&closing, "txtFriendName").setText(QStringLiteral("Ravi"));
         control<QLineEdit>(&closing, "txtFriendEmail").setText(QStringLiteral("ravi@mail.example"));
         submit.click();
-        QCOMPARE(m_platform.openedUrls.size(), 1);
+        QCOMPARE(m_desktop.openedUrls.size(), 1);
         // The untouched message box is sent with its line break.
-        QCOMPARE(QString::fromLatin1(m_platform.openedUrls[0].toEncoded()),
+        QCOMPARE(QString::fromLatin1(m_desktop.openedUrls[0].toEncoded()),
             WebEndpoints::referFriendPage()
                 + QStringLiteral("?taf1=Asha&taf2=asha%40mail.example&taf3=Your%20Message%0D%0A&taf4=Ravi"
                                  "&taf5=ravi%40mail.example&taf6=")
@@ -223,14 +223,14 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!forms::mainWindow());
         QVERIFY(forms::closingScreen() && forms::closingScreen()->isVisible());
-        QVERIFY(!m_platform.exitStatus);
+        QVERIFY(!m_desktop.exitStatus);
 
         // Leaving the closing screen ends the program, by its button or its close box.
         if (byMenu)
             control<QPushButton>(forms::closingScreen(), "cmdClose").click();
         else
             forms::closingScreen()->close();
-        QCOMPARE(m_platform.exitStatus, std::optional<int>(0));
+        QCOMPARE(m_desktop.exitStatus, std::optional<int>(0));
     }
 
     void closingTheResultWindowBringsUpTheClosingScreen()
@@ -248,7 +248,7 @@ private slots:
         forms::loadMain().show();
         forms::hideClosingScreen();
         QuitAll();
-        QCOMPARE(m_platform.exitStatus, std::optional<int>(0));
+        QCOMPARE(m_desktop.exitStatus, std::optional<int>(0));
         QVERIFY(!forms::mainWindow());
         QVERIFY(!forms::closingScreen());
     }
@@ -274,7 +274,7 @@ private slots:
         QFETCH(PromotionInFront, after);
         frmMain &main = forms::loadMain();
         main.bringToFront(before);
-        m_platform.fractions = {fraction};
+        m_desktop.fractions = {fraction};
         CoBrand_Randomize();
         const bool coBrandInFront =
             isAbove(&control<QWidget>(&main, "lblCobrand"), &control<QWidget>(&main, "lblFullBrand"));
@@ -287,19 +287,19 @@ private slots:
         SingleInstance instance(dir.filePath(QStringLiteral("Karunel.lock")));
         QVERIFY(WriteStoredSetting(QStringLiteral("Duration"), QStringLiteral("2026-11-01")));
         bool mainWindowDuringMessage = true;
-        m_platform.whileMessageShows = [&] { mainWindowDuringMessage = forms::mainWindow() != nullptr; };
-        m_platform.fractions = {0.0}; // the draw puts the co-branding offer in front
+        m_desktop.whileMessageShows = [&] { mainWindowDuringMessage = forms::mainWindow() != nullptr; };
+        m_desktop.fractions = {0.0}; // the draw puts the co-branding offer in front
 
         StartUp(instance);
-        QCOMPARE(m_platform.seeds, 1);
-        QCOMPARE(m_platform.messages.size(), 1);
-        QVERIFY(m_platform.messages[0].text.startsWith(QStringLiteral("There maybe an update")));
+        QCOMPARE(m_desktop.seeds, 1);
+        QCOMPARE(m_desktop.messages.size(), 1);
+        QVERIFY(m_desktop.messages[0].text.startsWith(QStringLiteral("There maybe an update")));
         QVERIFY(!mainWindowDuringMessage);
         QVERIFY(forms::mainWindow() && forms::mainWindow()->isVisible());
         QVERIFY(isAbove(&control<QWidget>(forms::mainWindow(), "lblCobrand"),
             &control<QWidget>(forms::mainWindow(), "lblFullBrand")));
         QCOMPARE(int(intCoBrandRandomNumber), 1);
-        QVERIFY(!m_platform.exitStatus);
+        QVERIFY(!m_desktop.exitStatus);
         instance.release();
     }
 
@@ -345,7 +345,7 @@ private slots:
             QVERIFY(blocking.emplace(path, Blocking::SilentFifo).made());
             break;
         }
-        m_platform.answers = {MessageAnswer::Yes};
+        m_desktop.answers = {MessageAnswer::Yes};
 
         QTemporaryDir dir;
         SingleInstance instance(dir.filePath(QStringLiteral("Karunel.lock")));
@@ -362,10 +362,10 @@ private slots:
         QDir().rmdir(path);
 
         QVERIFY(forms::mainWindow() && forms::mainWindow()->isVisible());
-        QCOMPARE(m_platform.messages.size(), due ? 1 : 0);
+        QCOMPARE(m_desktop.messages.size(), due ? 1 : 0);
         // The reminder could not remember its answer, so it opens nothing.
-        QVERIFY(m_platform.openedUrls.isEmpty());
-        QVERIFY(!m_platform.exitStatus);
+        QVERIFY(m_desktop.openedUrls.isEmpty());
+        QVERIFY(!m_desktop.exitStatus);
         instance.release();
     }
 
@@ -378,11 +378,11 @@ private slots:
         QFile::remove(settingsFilePath());
 
         StartUp(second);
-        QCOMPARE(m_platform.messageTexts(), QStringList{"Application is already running"});
-        QCOMPARE(m_platform.messages[0].icon, MessageIcon::Information);
-        QCOMPARE(m_platform.exitStatus, std::optional<int>(0));
+        QCOMPARE(m_desktop.messageTexts(), QStringList{"Application is already running"});
+        QCOMPARE(m_desktop.messages[0].icon, MessageIcon::Information);
+        QCOMPARE(m_desktop.exitStatus, std::optional<int>(0));
         QVERIFY(!forms::mainWindow());
-        QCOMPARE(m_platform.seeds, 0);
+        QCOMPARE(m_desktop.seeds, 0);
         QVERIFY(!QFile::exists(settingsFilePath())); // the settings are not touched
     }
 
@@ -412,7 +412,7 @@ private slots:
         QVERIFY(wasModal);
         QVERIFY(okHadFocus);
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(m_platform.openedUrls, QList<QUrl>{homePage()});
+        QCOMPARE(m_desktop.openedUrls, QList<QUrl>{homePage()});
     }
 
     void everyWindowShowsTheTitleWithTheVersion()

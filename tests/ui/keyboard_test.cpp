@@ -1,6 +1,6 @@
 // The keyboard: the desktop's standard keys on the program's commands, and every link
 // reached by Tab and opened with Enter or Space.
-#include "../support/recording_platform.h"
+#include "../support/recording_desktop.h"
 #include "../support/test_windows.h"
 
 #include "clickable_label.h"
@@ -85,20 +85,20 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
 private:
-    RecordingPlatform m_platform;
+    RecordingDesktop m_desktop;
 
     Outcome outcome() const
     {
-        return {int(m_platform.openDialogs.size()), int(m_platform.saveDialogs.size()),
-            int(m_platform.printed.size()), m_platform.openedUrls,
-            forms::closingScreen() && forms::closingScreen()->isVisible(), m_platform.exitStatus};
+        return {int(m_desktop.openDialogs.size()), int(m_desktop.saveDialogs.size()),
+            int(m_desktop.printed.size()), m_desktop.openedUrls,
+            forms::closingScreen() && forms::closingScreen()->isVisible(), m_desktop.exitStatus};
     }
 
 private slots:
     void init()
     {
-        m_platform = RecordingPlatform{};
-        setPlatform(&m_platform);
+        m_desktop = RecordingDesktop{};
+        setDesktop(&m_desktop);
     }
     void cleanup() { resetProgramState(); }
 
@@ -188,7 +188,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget()->objectName(), links[i]);
             QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Space : Qt::Key_Return);
             expected << QUrl(pages[i]);
-            QCOMPARE(m_platform.openedUrls, expected);
+            QCOMPARE(m_desktop.openedUrls, expected);
         }
     }
 
@@ -203,7 +203,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lblCobrand"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(m_platform.openedUrls, QList<QUrl>{QUrl(WebEndpoints::coBrandPage())});
+        QCOMPARE(m_desktop.openedUrls, QList<QUrl>{QUrl(WebEndpoints::coBrandPage())});
     }
 
     void aboutWindowLinksAndItsOkButton()
@@ -217,7 +217,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(m_platform.openedUrls,
+        QCOMPARE(m_desktop.openedUrls,
             (QList<QUrl>{QUrl(WebEndpoints::homePage()), QUrl(WebEndpoints::fullBrandPage())}));
         QVERIFY(about.isVisible()); // Enter on a link is not the default button
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

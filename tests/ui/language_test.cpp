@@ -1,7 +1,7 @@
 // The program in Hindi: every text translated, placeholders and mnemonics kept, a reading
 // shown in Hindi, and data (the saved reading, the month of the reading) never translated.
 #include "../support/files.h"
-#include "../support/recording_platform.h"
+#include "../support/recording_desktop.h"
 #include "../support/test_windows.h"
 
 #include "sun_sign.h"
@@ -105,7 +105,7 @@ class LanguageTest : public QObject {
     Q_OBJECT
 
 private:
-    RecordingPlatform m_platform;
+    RecordingDesktop m_desktop;
     QTranslator m_hindi;
 
     void speakHindi(bool on)
@@ -121,8 +121,8 @@ private slots:
 
     void init()
     {
-        m_platform = RecordingPlatform{};
-        setPlatform(&m_platform);
+        m_desktop = RecordingDesktop{};
+        setDesktop(&m_desktop);
         speakHindi(true);
     }
     void cleanup()
@@ -204,7 +204,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("aries.bsr"));
-        m_platform.savePaths = {path};
+        m_desktop.savePaths = {path};
         control<QPushButton>(forms::resultWindow(), "cmdSave").click();
         QCOMPARE(contentOf(path), QByteArray("xjnwF\r\n"));
         resetProgramState();
@@ -213,7 +213,7 @@ private slots:
         speakHindi(false);
         frmMain &english = forms::loadMain();
         english.show();
-        m_platform.openPaths = {path};
+        m_desktop.openPaths = {path};
         control<QPushButton>(&english, "cmdOpen").click();
         QCOMPARE(readingState().sign, QStringLiteral("Aries"));
         QCOMPARE(control<QLabel>(forms::resultWindow(), "lblResult0").text(), QStringLiteral("Aries"));
@@ -224,8 +224,8 @@ private slots:
         frmMain &main = forms::loadMain();
         main.show();
         control<QPushButton>(&main, "cmdProceed").click();
-        QCOMPARE(m_platform.messageTexts(), QStringList{hindi("karunel::frmMain", "Please Enter Your Name")});
-        QVERIFY(hasDevanagari(m_platform.messages[0].text));
+        QCOMPARE(m_desktop.messageTexts(), QStringList{hindi("karunel::frmMain", "Please Enter Your Name")});
+        QVERIFY(hasDevanagari(m_desktop.messages[0].text));
     }
 };
 

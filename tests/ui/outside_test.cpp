@@ -3,7 +3,7 @@
 #include "../support/blocking_files.h"
 #include "../support/files.h"
 #include "../support/read_only.h"
-#include "../support/recording_platform.h"
+#include "../support/recording_desktop.h"
 #include "../support/test_windows.h"
 
 #include "clickable_label.h"
@@ -56,14 +56,14 @@ class OutsideTest : public QObject {
     Q_OBJECT
 
 private:
-    RecordingPlatform m_platform;
+    RecordingDesktop m_desktop;
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
-        m_platform = RecordingPlatform{};
-        setPlatform(&m_platform);
+        m_desktop = RecordingDesktop{};
+        setDesktop(&m_desktop);
         QFile::remove(settingsFilePath());
     }
     void cleanup() { resetProgramState(); }
@@ -107,11 +107,11 @@ private slots:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (sign.isEmpty()) {
-            QCOMPARE(m_platform.messageTexts(), QStringList{"Please Check The File."});
+            QCOMPARE(m_desktop.messageTexts(), QStringList{"Please Check The File."});
             QVERIFY(forms::mainWindow() && forms::mainWindow()->isVisible());
             QVERIFY(!forms::resultWindow());
         } else {
-            QVERIFY(m_platform.messages.isEmpty());
+            QVERIFY(m_desktop.messages.isEmpty());
             QVERIFY(!forms::mainWindow());
             QCOMPARE(control<QLabel>(forms::resultWindow(), "lblResult0").text(), sign);
             QVERIFY(!forms::closingScreen()->isVisible());
@@ -159,17 +159,17 @@ private slots:
         forms::openReading(path);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!opens) {
-            QCOMPARE(m_platform.messageTexts(), QStringList{"Please Check The File."});
+            QCOMPARE(m_desktop.messageTexts(), QStringList{"Please Check The File."});
             QCOMPARE(bool(forms::mainWindow()), shown == Shown::Main);
             QCOMPARE(bool(forms::resultWindow()), shown == Shown::Result);
             return;
         }
-        QVERIFY(m_platform.messages.isEmpty());
+        QVERIFY(m_desktop.messages.isEmpty());
         QVERIFY(!forms::mainWindow());
         QVERIFY(forms::resultWindow() && forms::resultWindow()->isVisible());
         QCOMPARE(control<QLabel>(forms::resultWindow(), "lblResult0").text(), QStringLiteral("Leo"));
         QVERIFY(!forms::closingScreen() || !forms::closingScreen()->isVisible());
-        QVERIFY(!m_platform.exitStatus);
+        QVERIFY(!m_desktop.exitStatus);
     }
 
     void droppedReadingOpens()
@@ -211,8 +211,8 @@ private slots:
     {
         frmKarunelResult &result = shownReading(QStringLiteral("Aries"));
         control<QAction>(&result, "mnuPrint").trigger();
-        QCOMPARE(m_platform.printed.size(), 1);
-        const QString text = m_platform.printed[0];
+        QCOMPARE(m_desktop.printed.size(), 1);
+        const QString text = m_desktop.printed[0];
         for (const char *part : {"Sun Sign Details", "Ruling Planet", "Mars", "Leo, Sagittarius",
                  "You may be pioneers in your fields", "Karunel Results", "Benefits of Rudraksh",
                  "Three Mukhi Rudraksha", "Rituals To Wear"})
@@ -240,10 +240,10 @@ private slots:
         frmKarunelResult &result = shownReading(QStringLiteral("Aries"));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("aries.pdf"));
-        m_platform.savePaths = {path};
+        m_desktop.savePaths = {path};
         control<QAction>(&result, "mnuExportPdf").trigger();
-        QVERIFY(m_platform.messages.isEmpty());
-        QCOMPARE(m_platform.saveDialogs[0].defaultSuffix, QStringLiteral("pdf"));
+        QVERIFY(m_desktop.messages.isEmpty());
+        QCOMPARE(m_desktop.saveDialogs[0].defaultSuffix, QStringLiteral("pdf"));
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
@@ -259,15 +259,15 @@ private slots:
         QTemporaryDir dir;
         const QString old = dir.filePath(QStringLiteral("old.pdf"));
         QVERIFY(writeFile(old, "%PDF-1.4 an earlier export"));
-        m_platform.savePaths = {dir.filePath(QStringLiteral("gone/new.pdf")), old};
+        m_desktop.savePaths = {dir.filePath(QStringLiteral("gone/new.pdf")), old};
         auto &exportPdf = control<QAction>(&result, "mnuExportPdf");
         exportPdf.trigger();
         QVERIFY(makeUnwritable(dir.path()));
         exportPdf.trigger();
         QVERIFY(makeUnwritable(dir.path(), false));
 
-        QCOMPARE(m_platform.messages.size(), 2);
-        for (const auto &message : m_platform.messages) {
+        QCOMPARE(m_desktop.messages.size(), 2);
+        for (const auto &message : m_desktop.messages) {
             QVERIFY(message.text.startsWith(QStringLiteral("The reading could not be exported")));
             QCOMPARE(message.icon, MessageIcon::Stop);
         }
@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(link->role(), QAccessible::Link);
         QVERIFY(link->actionInterface());
         link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(m_platform.openedUrls, QList<QUrl>{QUrl(WebEndpoints::homePage())});
+        QCOMPARE(m_desktop.openedUrls, QList<QUrl>{QUrl(WebEndpoints::homePage())});
     }
 
     void reportPicturesNameTheirBead()

@@ -2,10 +2,10 @@
 #include "../support/blocking_files.h"
 #include "../support/files.h"
 #include "../support/read_only.h"
-#include "../support/recording_platform.h"
+#include "../support/recording_desktop.h"
 #include "../support/test_windows.h"
 
-#include "desktop_platform.h"
+#include "qt_desktop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,13 +62,13 @@ class SavedReadingsTest : public QObject {
     Q_OBJECT
 
 private:
-    RecordingPlatform m_platform;
+    RecordingDesktop m_desktop;
 
 private slots:
     void init()
     {
-        m_platform = RecordingPlatform{};
-        setPlatform(&m_platform);
+        m_desktop = RecordingDesktop{};
+        setDesktop(&m_desktop);
     }
     void cleanup() { resetProgramState(); }
 
@@ -77,18 +77,18 @@ private slots:
         frmKarunelResult &result = shownReading(QStringLiteral("Leo"));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("asha.bsr"));
-        m_platform.savePaths = {path, path};
+        m_desktop.savePaths = {path, path};
         auto &save = control<QPushButton>(&result, "cmdSave");
         save.click();
         QCOMPARE(contentOf(path), QByteArray("tjQ\r\n"));
         save.click(); // a second save of the same reading is identical
         QCOMPARE(contentOf(path), QByteArray("tjQ\r\n"));
 
-        QCOMPARE(m_platform.saveDialogs.size(), 2);
-        QCOMPARE(m_platform.saveDialogs[0].title, QStringLiteral("Karunel"));
-        QCOMPARE(m_platform.saveDialogs[0].filter, QStringLiteral("Karunel (*.bsr)"));
-        QCOMPARE(m_platform.saveDialogs[0].defaultSuffix, QStringLiteral("bsr"));
-        QVERIFY(m_platform.messages.isEmpty());
+        QCOMPARE(m_desktop.saveDialogs.size(), 2);
+        QCOMPARE(m_desktop.saveDialogs[0].title, QStringLiteral("Karunel"));
+        QCOMPARE(m_desktop.saveDialogs[0].filter, QStringLiteral("Karunel (*.bsr)"));
+        QCOMPARE(m_desktop.saveDialogs[0].defaultSuffix, QStringLiteral("bsr"));
+        QVERIFY(m_desktop.messages.isEmpty());
         QCOMPARE(forms::resultWindow(), &result);
         QVERIFY(result.isVisible());
         QCOMPARE(readingState().sign, QStringLiteral("Leo"));
@@ -100,15 +100,15 @@ private slots:
         // the first stays as it was, and nothing else appears beside it.
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("asha.bsr"));
-        m_platform.savePaths = {path};
+        m_desktop.savePaths = {path};
         control<QPushButton>(&shownReading(QStringLiteral("Leo")), "cmdSave").click();
         frmKarunelResult &result = shownReading(QStringLiteral("Aries"));
         control<QPushButton>(&result, "cmdSave").click(); // the fake dialog answers with a cancel
 
-        QCOMPARE(m_platform.saveDialogs.size(), 2);
+        QCOMPARE(m_desktop.saveDialogs.size(), 2);
         QCOMPARE(contentOf(path), QByteArray("tjQ\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"asha.bsr"});
-        QVERIFY(m_platform.messages.isEmpty());
+        QVERIFY(m_desktop.messages.isEmpty());
         QVERIFY(result.isVisible());
     }
 
@@ -138,12 +138,12 @@ private slots:
             QVERIFY(QDir().mkpath(path));
             break;
         case SaveFailure::FolderMadeReadOnly:
-            m_platform.whileDialogShows = [&] { QVERIFY(makeUnwritable(dir.path())); };
+            m_desktop.whileDialogShows = [&] { QVERIFY(makeUnwritable(dir.path())); };
             break;
         case SaveFailure::DiskFull:
             break;
         }
-        m_platform.savePaths = {path};
+        m_desktop.savePaths = {path};
         {
             std::optional<FileSizeLimit> full;
             if (failure == SaveFailure::DiskFull)
@@ -154,9 +154,9 @@ private slots:
             QVERIFY(makeUnwritable(dir.path(), false));
 
         QCOMPARE(contentOf(old), QByteArray("tjQ\r\n"));
-        QCOMPARE(m_platform.messages.size(), 1);
-        QVERIFY(m_platform.messages[0].text.startsWith(QStringLiteral("The reading could not be saved")));
-        QCOMPARE(m_platform.messages[0].icon, MessageIcon::Stop);
+        QCOMPARE(m_desktop.messages.size(), 1);
+        QVERIFY(m_desktop.messages[0].text.startsWith(QStringLiteral("The reading could not be saved")));
+        QCOMPARE(m_desktop.messages[0].icon, MessageIcon::Stop);
         QVERIFY(result.isVisible());
         const QStringList leftovers = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
         QCOMPARE(leftovers, QStringList{"old.bsr"}); // no temporary file left behind
@@ -223,26 +223,26 @@ private slots:
         readingState().sign = QStringLiteral("Virgo");
         frmMain &main = forms::loadMain();
         main.show();
-        m_platform.openPaths = {path};
+        m_desktop.openPaths = {path};
         {
             const NoWaitGuard guard(blocking ? 1 : 0);
             control<QPushButton>(&main, "cmdOpen").click();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        QCOMPARE(m_platform.openDialogs.size(), 1);
-        QCOMPARE(m_platform.openDialogs[0].title, QStringLiteral("Select the source file"));
-        QCOMPARE(m_platform.openDialogs[0].filter, QStringLiteral("Karunel (*.bsr)"));
+        QCOMPARE(m_desktop.openDialogs.size(), 1);
+        QCOMPARE(m_desktop.openDialogs[0].title, QStringLiteral("Select the source file"));
+        QCOMPARE(m_desktop.openDialogs[0].filter, QStringLiteral("Karunel (*.bsr)"));
         if (sign.isEmpty()) {
-            QCOMPARE(m_platform.messageTexts(), QStringList{"Please Check The File."});
-            QCOMPARE(m_platform.messages[0].icon, MessageIcon::Stop);
+            QCOMPARE(m_desktop.messageTexts(), QStringList{"Please Check The File."});
+            QCOMPARE(m_desktop.messages[0].icon, MessageIcon::Stop);
             QCOMPARE(readingState().sign, QStringLiteral("Virgo"));
             QCOMPARE(forms::mainWindow(), &main);
             QVERIFY(!forms::resultWindow());
             QVERIFY(!forms::closingScreen());
             return;
         }
-        QVERIFY(m_platform.messages.isEmpty());
+        QVERIFY(m_desktop.messages.isEmpty());
         QCOMPARE(readingState().sign, sign);
         QVERIFY(!forms::mainWindow());
         QVERIFY(forms::resultWindow() && forms::resultWindow()->isVisible());
@@ -298,7 +298,7 @@ private slots:
             if (dialog->isVisible())
                 dialog->reject();
         });
-        DesktopPlatform desktop;
+        QtDesktop desktop;
         const QString path = desktop.openFileName({QStringLiteral("Select the source file"),
             QStringLiteral("Karunel (*.bsr)"), QStringLiteral("bsr")});
 
@@ -318,7 +318,7 @@ private slots:
         frmMain &main = forms::loadMain();
         main.show();
         control<QPushButton>(&main, "cmdOpen").click();
-        QVERIFY(m_platform.messages.isEmpty());
+        QVERIFY(m_desktop.messages.isEmpty());
         QCOMPARE(forms::mainWindow(), &main);
         QVERIFY(!forms::resultWindow());
         QCOMPARE(readingState().sign, QStringLiteral("Virgo"));

@@ -1,6 +1,6 @@
 // The main and result windows: the load step, the input checks, a whole reading, Back,
 // the tabs and the clipboard rule.
-#include "../support/recording_platform.h"
+#include "../support/recording_desktop.h"
 #include "../support/test_windows.h"
 
 #include "bead_catalogue.h"
@@ -94,7 +94,7 @@ class WindowsTest : public QObject {
     Q_OBJECT
 
 private:
-    RecordingPlatform m_platform;
+    RecordingDesktop m_desktop;
 
     frmMain &freshMain()
     {
@@ -134,8 +134,8 @@ private:
 private slots:
     void init()
     {
-        m_platform = RecordingPlatform{};
-        setPlatform(&m_platform);
+        m_desktop = RecordingDesktop{};
+        setDesktop(&m_desktop);
     }
     void cleanup() { resetProgramState(); }
 
@@ -207,12 +207,12 @@ private slots:
         control<QWidget>(&main, "cboYear").setFocus();
         QCOMPARE(main.ValidateInput(), message.isEmpty());
         if (message.isEmpty()) {
-            QVERIFY(m_platform.messages.isEmpty());
+            QVERIFY(m_desktop.messages.isEmpty());
             return;
         }
-        QCOMPARE(m_platform.messageTexts(), QStringList{message});
-        QCOMPARE(m_platform.messages[0].icon, stopIcon ? MessageIcon::Stop : MessageIcon::Information);
-        QCOMPARE(m_platform.messages[0].buttons, MessageButtons::Ok);
+        QCOMPARE(m_desktop.messageTexts(), QStringList{message});
+        QCOMPARE(m_desktop.messages[0].icon, stopIcon ? MessageIcon::Stop : MessageIcon::Information);
+        QCOMPARE(m_desktop.messages[0].buttons, MessageButtons::Ok);
         // The name message puts the focus into the name; a date message leaves it.
         QCOMPARE(control<QWidget>(&main, "txtName").hasFocus(), stopIcon);
         QCOMPARE(control<QWidget>(&main, "cboYear").hasFocus(), !stopIcon);
@@ -367,7 +367,7 @@ private slots:
         QVERIFY(back && back->isVisible());
         checkLoadStep(*back);
         QVERIFY(forms::closingScreen() && !forms::closingScreen()->isVisible());
-        QVERIFY(!m_platform.exitStatus);
+        QVERIFY(!m_desktop.exitStatus);
 
         // The next result window opens on its first tab again.
         choose(*back, QStringLiteral("Asha"), 1, 1, 1990);
@@ -383,25 +383,25 @@ private slots:
         frmKarunelResult &result = shownReading(QStringLiteral("Virgo"));
         for (const char *name : {"RTB", "txtTraits0", "txtTraits1"}) {
             QWidget *surface = control<QTextEdit>(&result, name).viewport();
-            m_platform.clipboardOurs = false;
-            m_platform.clipboardClears = 0;
+            m_desktop.clipboardOurs = false;
+            m_desktop.clipboardClears = 0;
             QTest::mouseMove(surface, QPoint(20, 20));
             QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(30, 20));
-            QCOMPARE(m_platform.clipboardClears, 0);
+            QCOMPARE(m_desktop.clipboardClears, 0);
 
             for (const auto event : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-                m_platform.clipboardOurs = true;
+                m_desktop.clipboardOurs = true;
                 QMouseEvent mouse(event, QPointF(25, 25), surface->mapToGlobal(QPointF(25, 25)),
                     event == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                     event == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
                 QApplication::sendEvent(surface, &mouse);
-                QVERIFY(!m_platform.clipboardOurs);
+                QVERIFY(!m_desktop.clipboardOurs);
             }
         }
         // A change of the text empties it too.
-        m_platform.clipboardOurs = true;
+        m_desktop.clipboardOurs = true;
         ComposeReport();
-        QVERIFY(!m_platform.clipboardOurs);
+        QVERIFY(!m_desktop.clipboardOurs);
     }
 };
 

@@ -2,7 +2,7 @@
 // survives every event of the report and the trait boxes; what was copied from them does not.
 #include "../support/test_windows.h"
 
-#include "desktop_platform.h"
+#include "qt_desktop.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -53,13 +53,13 @@ class ClipboardTest : public QObject {
     Q_OBJECT
 
 private:
-    DesktopPlatform m_platform;
+    QtDesktop m_desktop;
 
 private slots:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        setPlatform(&m_platform);
+        setDesktop(&m_desktop);
         QVERIFY(QTest::qWaitForWindowExposed(&shownReading(QStringLiteral("Libra"))));
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform.h"
+#include "desktop.h"
 
 #include <QDate>
 #include <QList>
@@ -17,7 +17,7 @@ namespace karunel {
 
 // A stand-in for the desktop: records every message, address and ending, answers from
 // queues, and never blocks, opens a browser or reads the calendar.
-class RecordingPlatform : public Platform {
+class RecordingDesktop : public Desktop {
 public:
     struct Message {
         QString text;

@@ -21,11 +21,11 @@ struct FileDialogRequest {
     QString defaultSuffix; // without the dot
 };
 
-// Everything that leaves the process or waits on a person goes through here, so that
-// tests can put a recording fake in place of the desktop.
-class Platform {
+// The desktop the program runs on: everything that leaves the process or waits on a person
+// goes through here, so that tests can put a recording fake in its place.
+class Desktop {
 public:
-    virtual ~Platform() = default;
+    virtual ~Desktop() = default;
 
     // A modal message box captioned kProgramTitle; returns the button pressed.
     virtual MessageAnswer showMessage(
@@ -48,8 +48,8 @@ public:
     virtual void endProcess(int status) = 0;
 };
 
-Platform &platform();
-// Installs the platform every later call uses; the caller keeps ownership.
-void setPlatform(Platform *platform);
+Desktop &desktop();
+// Installs the desktop every later call uses; the caller keeps ownership.
+void setDesktop(Desktop *desktop);
 
 } // namespace karunel

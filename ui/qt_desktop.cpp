@@ -1,15 +1,21 @@
-#include "desktop_platform.h"
+#include "qt_desktop.h"
 
 #include "print_view.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace karunel {
 namespace {
@@ -61,7 +67,7 @@ QString chooseFile(const FileDialogRequest &request, QFileDialog::AcceptMode mod
 
 } // namespace
 
-MessageAnswer DesktopPlatform::showMessage(const QString &text, MessageIcon icon, MessageButtons buttons)
+MessageAnswer QtDesktop::showMessage(const QString &text, MessageIcon icon, MessageButtons buttons)
 {
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -70,23 +76,23 @@ MessageAnswer DesktopPlatform::showMessage(const QString &text, MessageIcon icon
         QApplication::activeWindow());
     // Qt's own names of the buttons are not translated into every language the program is.
     if (QAbstractButton *ok = box.button(QMessageBox::Ok))
-        ok->setText(QCoreApplication::translate("karunel::DesktopPlatform", "OK"));
+        ok->setText(QCoreApplication::translate("karunel::QtDesktop", "OK"));
     if (QAbstractButton *yes = box.button(QMessageBox::Yes))
-        yes->setText(QCoreApplication::translate("karunel::DesktopPlatform", "&Yes"));
+        yes->setText(QCoreApplication::translate("karunel::QtDesktop", "&Yes"));
     if (QAbstractButton *no = box.button(QMessageBox::No))
-        no->setText(QCoreApplication::translate("karunel::DesktopPlatform", "&No"));
+        no->setText(QCoreApplication::translate("karunel::QtDesktop", "&No"));
     const int answer = box.exec();
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
     return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
-QString DesktopPlatform::openFileName(const FileDialogRequest &request)
+QString QtDesktop::openFileName(const FileDialogRequest &request)
 {
     return chooseFile(request, QFileDialog::AcceptOpen);
 }
 
-bool DesktopPlatform::printDocument(const QTextDocument &document)
+bool QtDesktop::printDocument(const QTextDocument &document)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(paperForLocale());
@@ -97,9 +103,46 @@ bool DesktopPlatform::printDocument(const QTextDocument &document)
     return true;
 }
 
-QString DesktopPlatform::saveFileName(const FileDialogRequest &request)
+QString QtDesktop::saveFileName(const FileDialogRequest &request)
 {
     return chooseFile(request, QFileDialog::AcceptSave);
+}
+
+void QtDesktop::openUrl(const QUrl &url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+QDate QtDesktop::today()
+{
+    return QDate::currentDate();
+}
+
+void QtDesktop::seedRandom()
+{
+    m_random.seed(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+}
+
+double QtDesktop::randomFraction()
+{
+    // The top 53 bits as a fraction: never 1.0, unlike a rounded floating-point draw.
+    return static_cast<double>(m_random() >> 11) * 0x1.0p-53;
+}
+
+bool QtDesktop::clipboardIsOurs()
+{
+    return QGuiApplication::clipboard()->ownsClipboard();
+}
+
+void QtDesktop::clearClipboard()
+{
+    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+}
+
+void QtDesktop::endProcess(int status)
+{
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 } // namespace karunel

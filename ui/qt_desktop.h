@@ -1,0 +1,29 @@
+#pragma once
+
+#include "desktop.h"
+
+#include <random>
+
+namespace karunel {
+
+// The real desktop, through Qt: message boxes, file dialogs and the print dialog, the
+// browser, the calendar, a random generator, the clipboard, and the end of the process.
+class QtDesktop : public Desktop {
+public:
+    MessageAnswer showMessage(const QString &text, MessageIcon icon, MessageButtons buttons) override;
+    QString openFileName(const FileDialogRequest &request) override;
+    QString saveFileName(const FileDialogRequest &request) override;
+    bool printDocument(const QTextDocument &document) override;
+    void openUrl(const QUrl &url) override;
+    QDate today() override;
+    void seedRandom() override;
+    double randomFraction() override;
+    bool clipboardIsOurs() override;
+    void clearClipboard() override;
+    [[noreturn]] void endProcess(int status) override;
+
+private:
+    std::mt19937_64 m_random{std::random_device{}()};
+};
+
+} // namespace karunel
