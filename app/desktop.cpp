@@ -13,9 +13,6 @@ Desktop &desktop()
     return *g_desktop;
 }
 
-void setDesktop(Desktop *desktop)
-{
-    g_desktop = desktop;
-}
+void setDesktop(Desktop *desktop) { g_desktop = desktop; }
 
 } // namespace karunel

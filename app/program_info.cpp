@@ -4,24 +4,12 @@
 
 namespace karunel {
 
-QString programVersion()
-{
-    return QStringLiteral(KARUNEL_VERSION);
-}
+QString programVersion() { return QStringLiteral(KARUNEL_VERSION); }
 
-QString programTitleWithVersion()
-{
-    return QStringLiteral("Karunel v" KARUNEL_VERSION_MAJOR_MINOR);
-}
+QString programTitleWithVersion() { return QStringLiteral("Karunel v" KARUNEL_VERSION_MAJOR_MINOR); }
 
-QString programDescription()
-{
-    return QStringLiteral(KARUNEL_DESCRIPTION);
-}
+QString programDescription() { return QStringLiteral(KARUNEL_DESCRIPTION); }
 
-QString programDesktopId()
-{
-    return QStringLiteral(KARUNEL_APP_ID);
-}
+QString programDesktopId() { return QStringLiteral(KARUNEL_APP_ID); }
 
 } // namespace karunel

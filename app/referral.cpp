@@ -11,15 +11,9 @@
 namespace karunel {
 namespace {
 
-QString shown(const char *text)
-{
-    return QCoreApplication::translate("karunel::Referral", text);
-}
+QString shown(const char *text) { return QCoreApplication::translate("karunel::Referral", text); }
 
-void refuse(const char *message)
-{
-    desktop().showMessage(shown(message), MessageIcon::Stop);
-}
+void refuse(const char *message) { desktop().showMessage(shown(message), MessageIcon::Stop); }
 
 // Each box of the form: what it starts with, the message when it is left so, and where its
 // trimmed value is kept.
@@ -46,17 +40,11 @@ constexpr std::array<FieldRule, 5> kFields{{
 
 // Every value is percent-encoded as UTF-8, so no typed character can add, split or change
 // a parameter: ampersands, equals signs, blanks and line breaks reach the script intact.
-QString encoded(const QString &value)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(value));
-}
+QString encoded(const QString &value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
 
 } // namespace
 
-QString placeholder(FormField field)
-{
-    return shown(kFields[static_cast<std::size_t>(field)].placeholder);
-}
+QString placeholder(FormField field) { return shown(kFields[static_cast<std::size_t>(field)].placeholder); }
 
 ReferralRequest &referralRequest()
 {
@@ -104,11 +92,11 @@ void SubmitReferral()
             return refuse(field.missingMessage);
     }
 
-    r.ReferralUrl = WebEndpoints::referFriendPage() + QStringLiteral("?taf1=") + encoded(r.ReferrerName)
+    r.ReferralUrl = webAddress(WebPage::ReferFriend) + QStringLiteral("?taf1=") + encoded(r.ReferrerName)
         + QStringLiteral("&taf2=") + encoded(r.ReferrerEmail) + QStringLiteral("&taf3=")
         + encoded(r.ReferralMessage) + QStringLiteral("&taf4=") + encoded(r.FriendName)
         + QStringLiteral("&taf5=") + encoded(r.FriendEmail) + QStringLiteral("&taf6=")
-        + encoded(WebEndpoints::programSite());
+        + encoded(webAddress(WebPage::ProgramSite));
     OpenReferralUrl();
 }
 

@@ -17,10 +17,7 @@ constexpr qint64 kLongestLine = 4096;
 
 } // namespace
 
-QByteArray savedReadingBytes(const QString &sign)
-{
-    return ScrambleText(sign).toLatin1() + "\r\n";
-}
+QByteArray savedReadingBytes(const QString &sign) { return ScrambleText(sign).toLatin1() + "\r\n"; }
 
 bool writeSavedReading(const QString &path, const QString &sign, QString *error)
 {
@@ -29,10 +26,7 @@ bool writeSavedReading(const QString &path, const QString &sign, QString *error)
         path, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); }, error);
 }
 
-bool hasReadingSuffix(const QString &path)
-{
-    return path.endsWith(QLatin1String("bsr"), Qt::CaseSensitive);
-}
+bool hasReadingSuffix(const QString &path) { return path.endsWith(QLatin1String("bsr"), Qt::CaseSensitive); }
 
 std::optional<QString> readSavedReading(const QString &path)
 {

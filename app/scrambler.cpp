@@ -23,14 +23,8 @@ QString shifted(const QString &text, int shift)
 
 } // namespace
 
-QString ScrambleText(const QString &text)
-{
-    return shifted(text, ScrambleOffset);
-}
+QString ScrambleText(const QString &text) { return shifted(text, ScrambleOffset); }
 
-QString UnscrambleText(const QString &text)
-{
-    return shifted(text, -ScrambleOffset);
-}
+QString UnscrambleText(const QString &text) { return shifted(text, -ScrambleOffset); }
 
 } // namespace karunel

@@ -24,10 +24,7 @@ QString applicationBaseName()
     return base.isEmpty() ? QStringLiteral("Karunel") : base;
 }
 
-QString storedKey(const QString &key)
-{
-    return QStringLiteral("Settings/") + ScrambleText(key);
-}
+QString storedKey(const QString &key) { return QStringLiteral("Settings/") + ScrambleText(key); }
 
 // The home folder that the password database names for this user, when it is a folder
 // other than the filesystem root; otherwise the empty string.

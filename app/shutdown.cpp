@@ -34,10 +34,7 @@ std::vector<QObject *> Shutdown::windowsInLoadOrder() const
     return windows;
 }
 
-void Shutdown::setLastStep(std::function<void()> step)
-{
-    m_lastStep = std::move(step);
-}
+void Shutdown::setLastStep(std::function<void()> step) { m_lastStep = std::move(step); }
 
 void Shutdown::quitAll()
 {
@@ -67,9 +64,6 @@ Shutdown &shutdown()
     return program;
 }
 
-void QuitAll()
-{
-    shutdown().quitAll();
-}
+void QuitAll() { shutdown().quitAll(); }
 
 } // namespace karunel

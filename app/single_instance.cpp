@@ -27,10 +27,7 @@ using namespace std::chrono_literals;
 // that still names no owner after this long was left by an instance that died meanwhile.
 constexpr auto kOwnerlessLockIsStaleAfter = 5s;
 
-QByteArray nativeName(const QString &path)
-{
-    return QFile::encodeName(path);
-}
+QByteArray nativeName(const QString &path) { return QFile::encodeName(path); }
 
 // Why the folder is no place for the lock: it must be a real folder (not a link) of this
 // user's that nobody else can write to. The empty string when it is.
@@ -173,20 +170,11 @@ bool SingleInstance::runUnguarded(const QString &reason)
     return true;
 }
 
-bool SingleInstance::holdsLock() const
-{
-    return m_lock.isLocked();
-}
+bool SingleInstance::holdsLock() const { return m_lock.isLocked(); }
 
-QString SingleInstance::unguardedReason() const
-{
-    return m_unguardedReason;
-}
+QString SingleInstance::unguardedReason() const { return m_unguardedReason; }
 
-void SingleInstance::release()
-{
-    m_lock.unlock();
-}
+void SingleInstance::release() { m_lock.unlock(); }
 
 // Where the lock lives depends on the user alone, so that every start by one user finds it
 // whatever the environment holds (a start from the desktop and one from a shell without

@@ -10,15 +10,9 @@ namespace karunel {
 namespace {
 
 // Dates are stored as ISO 8601 text, readable whatever the regional settings.
-QString dateFormat()
-{
-    return QStringLiteral("yyyy-MM-dd");
-}
+QString dateFormat() { return QStringLiteral("yyyy-MM-dd"); }
 
-QString reminderKey()
-{
-    return QStringLiteral("Duration");
-}
+QString reminderKey() { return QStringLiteral("Duration"); }
 
 } // namespace
 

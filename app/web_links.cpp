@@ -2,81 +2,47 @@
 
 #include "desktop.h"
 
+#include <array>
+
 namespace karunel {
 namespace {
 
-QString site(const char *host, const char *path)
-{
-    return QStringLiteral("https://") + QLatin1String(host) + QLatin1String(path);
-}
+struct PageAddress {
+    const char *host;
+    const char *path;
+};
+
+// In the order of WebPage.
+constexpr std::array<PageAddress, 8> kPages{{
+    {KARUNEL_MAIN_SITE, ""},
+    {KARUNEL_MAIN_SITE, "/velantis"},
+    {KARUNEL_MAIN_SITE, "/vxsw-refer-a-friend.php"},
+    {KARUNEL_HELP_SITE, "/fully-branded.html"},
+    {KARUNEL_HELP_SITE, "/co-brand.html"},
+    {KARUNEL_PROGRAM_SITE, "/"},
+    {KARUNEL_PROGRAM_SITE, "/download-karunel.html"},
+    {KARUNEL_PROGRAM_SITE, "/karunel-help.html"},
+}};
+
+void openPage(WebPage page) { OpenUrl(QUrl(webAddress(page))); }
 
 } // namespace
 
-QString WebEndpoints::homePage()
+QString webAddress(WebPage page)
 {
-    return site(KARUNEL_MAIN_SITE, "");
-}
-QString WebEndpoints::cataloguePage()
-{
-    return site(KARUNEL_MAIN_SITE, "/velantis");
-}
-QString WebEndpoints::referFriendPage()
-{
-    return site(KARUNEL_MAIN_SITE, "/vxsw-refer-a-friend.php");
-}
-QString WebEndpoints::fullBrandPage()
-{
-    return site(KARUNEL_HELP_SITE, "/fully-branded.html");
-}
-QString WebEndpoints::coBrandPage()
-{
-    return site(KARUNEL_HELP_SITE, "/co-brand.html");
-}
-QString WebEndpoints::programSite()
-{
-    return site(KARUNEL_PROGRAM_SITE, "/");
-}
-QString WebEndpoints::downloadPage()
-{
-    return site(KARUNEL_PROGRAM_SITE, "/download-karunel.html");
-}
-QString WebEndpoints::onlineHelp()
-{
-    return site(KARUNEL_PROGRAM_SITE, "/karunel-help.html");
-}
-QString WebEndpoints::mainSiteHost()
-{
-    return QLatin1String(KARUNEL_MAIN_SITE);
+    const PageAddress &address = kPages[static_cast<std::size_t>(page)];
+    return QStringLiteral("https://") + QLatin1String(address.host) + QLatin1String(address.path);
 }
 
-void OpenUrl(const QUrl &url)
-{
-    desktop().openUrl(url);
-}
+QString mainSiteHost() { return QLatin1String(KARUNEL_MAIN_SITE); }
 
-void OpenHomePage()
-{
-    OpenUrl(QUrl(WebEndpoints::homePage()));
-}
-void OpenDownloadPage()
-{
-    OpenUrl(QUrl(WebEndpoints::downloadPage()));
-}
-void OpenOnlineHelp()
-{
-    OpenUrl(QUrl(WebEndpoints::onlineHelp()));
-}
-void OpenFullBrandPage()
-{
-    OpenUrl(QUrl(WebEndpoints::fullBrandPage()));
-}
-void OpenCoBrandPage()
-{
-    OpenUrl(QUrl(WebEndpoints::coBrandPage()));
-}
-void OpenCataloguePage()
-{
-    OpenUrl(QUrl(WebEndpoints::cataloguePage()));
-}
+void OpenUrl(const QUrl &url) { desktop().openUrl(url); }
+
+void OpenHomePage() { openPage(WebPage::Home); }
+void OpenDownloadPage() { openPage(WebPage::Download); }
+void OpenOnlineHelp() { openPage(WebPage::OnlineHelp); }
+void OpenFullBrandPage() { openPage(WebPage::FullBrand); }
+void OpenCoBrandPage() { openPage(WebPage::CoBrand); }
+void OpenCataloguePage() { openPage(WebPage::Catalogue); }
 
 } // namespace karunel

@@ -6,22 +6,26 @@
 namespace karunel {
 
 // The program's fixed web pages. The host names are build settings; the paths are fixed.
-struct WebEndpoints {
-    static QString homePage(); // the publisher's main site, its bare root
-    static QString cataloguePage(); // the publisher's other programs
-    static QString referFriendPage(); // the refer-a-friend script
-    static QString fullBrandPage();
-    static QString coBrandPage();
-    static QString programSite(); // the program's own site, root with its slash
-    static QString downloadPage();
-    static QString onlineHelp();
-
-    static QString mainSiteHost();
+enum class WebPage {
+    Home, // the publisher's main site, its bare root
+    Catalogue, // the publisher's other programs
+    ReferFriend, // the refer-a-friend script
+    FullBrand, // the offer to brand this program fully for a web site
+    CoBrand, // the offer to co-brand it
+    ProgramSite, // the program's own site, its root with the slash
+    Download, // where a newer version is found
+    OnlineHelp,
 };
+
+// The page's address: "https://", its site's host name, its path.
+QString webAddress(WebPage page);
+// The host name of the publisher's main site, as the program's texts name it.
+QString mainSiteHost();
 
 // Hands an address to the desktop's browser and returns at once; nothing is reported.
 void OpenUrl(const QUrl &url);
 
+// The link operations: each opens one page.
 void OpenHomePage();
 void OpenDownloadPage();
 void OpenOnlineHelp();

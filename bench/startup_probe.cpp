@@ -48,10 +48,7 @@ long ownerOf(Display *display, Window window)
     return pid;
 }
 
-int ignoreErrors(Display *, XErrorEvent *)
-{
-    return 0;
-} // windows may go while we look at them
+int ignoreErrors(Display *, XErrorEvent *) { return 0; } // windows may go while we look at them
 
 } // namespace
 

@@ -347,10 +347,7 @@ constexpr std::array<BeadChoice, 11> kChoices{{
 
 } // namespace
 
-const std::array<BeadRecord, kBeadCount> &beadCatalogue()
-{
-    return kBeads;
-}
+const std::array<BeadRecord, kBeadCount> &beadCatalogue() { return kBeads; }
 
 std::span<const std::size_t> SelectBeads(std::string_view signName)
 {

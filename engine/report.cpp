@@ -106,10 +106,7 @@ void writeValue(ReportWriter &out, std::string_view value)
 
 } // namespace
 
-const AdviceLists &LoadAdviceLists()
-{
-    return kAdvice;
-}
+const AdviceLists &LoadAdviceLists() { return kAdvice; }
 
 ReportDocument ComposeReportDocument(std::string_view signName)
 {

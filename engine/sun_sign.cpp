@@ -435,15 +435,9 @@ constexpr std::array<std::string_view, kMonthCount> kMonthNames = [] {
 
 } // namespace
 
-const std::array<std::string_view, kMonthCount> &monthNames()
-{
-    return kMonthNames;
-}
+const std::array<std::string_view, kMonthCount> &monthNames() { return kMonthNames; }
 
-const std::array<SunSignRecord, kSunSignCount> &sunSignTable()
-{
-    return kSunSigns;
-}
+const std::array<SunSignRecord, kSunSignCount> &sunSignTable() { return kSunSigns; }
 
 std::optional<std::string_view> DetermineSunSign(std::int16_t day, std::string_view monthName)
 {

@@ -55,10 +55,7 @@ ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
-void ClickableLabel::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-}
+void ClickableLabel::mousePressEvent(QMouseEvent *event) { m_pressed = event->button() == Qt::LeftButton; }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
 {

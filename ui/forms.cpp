@@ -61,26 +61,11 @@ void unload(QPointer<Window> &slot)
 
 } // namespace
 
-frmMain *mainWindow()
-{
-    return loaded().main.data();
-}
-frmMain &loadMain()
-{
-    return load(loaded().main);
-}
-frmKarunelResult *resultWindow()
-{
-    return loaded().result.data();
-}
-frmKarunelResult &loadResult()
-{
-    return load(loaded().result);
-}
-frmClosing *closingScreen()
-{
-    return loaded().closing.data();
-}
+frmMain *mainWindow() { return loaded().main.data(); }
+frmMain &loadMain() { return load(loaded().main); }
+frmKarunelResult *resultWindow() { return loaded().result.data(); }
+frmKarunelResult &loadResult() { return load(loaded().result); }
+frmClosing *closingScreen() { return loaded().closing.data(); }
 
 frmClosing &loadClosing()
 {
@@ -91,10 +76,7 @@ frmClosing &loadClosing()
     return closing;
 }
 
-void hideClosingScreen()
-{
-    loadClosing().hide();
-}
+void hideClosingScreen() { loadClosing().hide(); }
 
 void showAbout()
 {

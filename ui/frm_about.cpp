@@ -49,8 +49,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
            "overcome many problems in life. All rights to this software are reserved by its publisher."));
 
     lblHomePage = linkLabel(this, QStringLiteral("lblHomePage"),
-        tr("Click here to visit %1").arg(WebEndpoints::mainSiteHost()), verdana(8.25),
-        QPoint(twips(1485), twips(1605)));
+        tr("Click here to visit %1").arg(mainSiteHost()), verdana(8.25), QPoint(twips(1485), twips(1605)));
     connect(lblHomePage, &ClickableLabel::clicked, this, [] { OpenHomePage(); });
     lblHomePage->setAccessibleDescription(tr("Opens the publisher's home page in your browser"));
 

@@ -48,7 +48,7 @@ QLineEdit *formBox(QWidget *parent, const QString &name, FormField field, const 
 
 const std::array<QString, 4> &frmClosing::appeals()
 {
-    const QString forum = WebEndpoints::mainSiteHost();
+    const QString forum = mainSiteHost();
     static const std::array<QString, 4> texts{
         tr("Programs like this one can only be created and maintained with your support. "
            "The best way to support us is to visit %1 regularly and take part in its "
@@ -99,7 +99,7 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Check1 = new QPushButton(tr("Click here to visit %1 now!").arg(WebEndpoints::mainSiteHost()), this);
+    Check1 = new QPushButton(tr("Click here to visit %1 now!").arg(mainSiteHost()), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setCheckable(true);
     Check1->setGeometry(twipsRect(30, 2040, 7185, 555));

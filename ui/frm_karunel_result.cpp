@@ -98,8 +98,7 @@ void frmKarunelResult::buildControls()
 
     Label61 = new ClickableLabel(client);
     Label61->setObjectName(QStringLiteral("Label61"));
-    Label61->setText(
-        tr("Join the busiest astrology discussion board on the web at %1").arg(WebEndpoints::mainSiteHost()));
+    Label61->setText(tr("Join the busiest astrology discussion board on the web at %1").arg(mainSiteHost()));
     Label61->setFont(verdana(8.25, true, true));
     Label61->setAlignment(Qt::AlignCenter);
     QRect bannerRect = twipsRect(30, 0, 9495, 195);
@@ -264,10 +263,7 @@ void frmKarunelResult::showSign(const SunSignRecord &sign)
     picSunSign->setAccessibleName(tr("Picture of %1").arg(shownText("SunSignTable", sign.name)));
 }
 
-void frmKarunelResult::showReport(const ReportDocument &report)
-{
-    renderReport(report, *RTB);
-}
+void frmKarunelResult::showReport(const ReportDocument &report) { renderReport(report, *RTB); }
 
 void frmKarunelResult::raiseSelectedTabFrame()
 {

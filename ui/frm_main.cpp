@@ -95,7 +95,7 @@ void frmMain::buildControls()
     Label14->setGeometry(twipsRect(1920, 30, 4890, 435));
     Label14->setText(tr("The most popular astrology discussion forum on the web! "
                         "Click here to visit %1 now")
-                         .arg(WebEndpoints::mainSiteHost()));
+                         .arg(mainSiteHost()));
     Label14->setFont(verdana(8.25, true, true));
     Label14->setWordWrap(true);
     Label14->setAlignment(Qt::AlignCenter);
@@ -261,20 +261,11 @@ void frmMain::focusFrontPromotion()
     lblFullBrand->setFocusPolicy(coBrandInFront ? Qt::NoFocus : Qt::TabFocus);
 }
 
-int frmMain::chosenDay() const
-{
-    return cboDate->currentIndex() + 1;
-}
+int frmMain::chosenDay() const { return cboDate->currentIndex() + 1; }
 
-int frmMain::chosenMonth() const
-{
-    return cboMonth->currentIndex() + 1;
-}
+int frmMain::chosenMonth() const { return cboMonth->currentIndex() + 1; }
 
-int frmMain::chosenYear() const
-{
-    return kFirstYear + cboYear->currentIndex();
-}
+int frmMain::chosenYear() const { return kFirstYear + cboYear->currentIndex(); }
 
 bool frmMain::ValidateInput()
 {

@@ -108,20 +108,11 @@ QString QtDesktop::saveFileName(const FileDialogRequest &request)
     return chooseFile(request, QFileDialog::AcceptSave);
 }
 
-void QtDesktop::openUrl(const QUrl &url)
-{
-    QDesktopServices::openUrl(url);
-}
+void QtDesktop::openUrl(const QUrl &url) { QDesktopServices::openUrl(url); }
 
-QDate QtDesktop::today()
-{
-    return QDate::currentDate();
-}
+QDate QtDesktop::today() { return QDate::currentDate(); }
 
-void QtDesktop::seedRandom()
-{
-    m_random.seed(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
-}
+void QtDesktop::seedRandom() { m_random.seed(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())); }
 
 double QtDesktop::randomFraction()
 {
@@ -129,15 +120,9 @@ double QtDesktop::randomFraction()
     return static_cast<double>(m_random() >> 11) * 0x1.0p-53;
 }
 
-bool QtDesktop::clipboardIsOurs()
-{
-    return QGuiApplication::clipboard()->ownsClipboard();
-}
+bool QtDesktop::clipboardIsOurs() { return QGuiApplication::clipboard()->ownsClipboard(); }
 
-void QtDesktop::clearClipboard()
-{
-    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
-}
+void QtDesktop::clearClipboard() { QGuiApplication::clipboard()->clear(QClipboard::Clipboard); }
 
 void QtDesktop::endProcess(int status)
 {

@@ -226,7 +226,7 @@ private slots:
             QVERIFY(m_desktop.messages.isEmpty());
         }
         QCOMPARE(ReadStoredSetting(key), storesToday ? storedDaysFromToday(0) : stored);
-        const QList<QUrl> download{QUrl(WebEndpoints::downloadPage())};
+        const QList<QUrl> download{QUrl(webAddress(WebPage::Download))};
         QCOMPARE(m_desktop.openedUrls, asks && yes ? download : QList<QUrl>{});
 
         // The next start on the same day says nothing more.

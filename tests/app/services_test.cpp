@@ -113,12 +113,12 @@ private slots:
     {
         QTest::addColumn<Operation>("operation");
         QTest::addColumn<QString>("address");
-        QTest::newRow("home page") << &OpenHomePage << WebEndpoints::homePage();
-        QTest::newRow("download page") << &OpenDownloadPage << WebEndpoints::downloadPage();
-        QTest::newRow("online help") << &OpenOnlineHelp << WebEndpoints::onlineHelp();
-        QTest::newRow("fully branded") << &OpenFullBrandPage << WebEndpoints::fullBrandPage();
-        QTest::newRow("co-brand") << &OpenCoBrandPage << WebEndpoints::coBrandPage();
-        QTest::newRow("catalogue") << &OpenCataloguePage << WebEndpoints::cataloguePage();
+        QTest::newRow("home page") << &OpenHomePage << webAddress(WebPage::Home);
+        QTest::newRow("download page") << &OpenDownloadPage << webAddress(WebPage::Download);
+        QTest::newRow("online help") << &OpenOnlineHelp << webAddress(WebPage::OnlineHelp);
+        QTest::newRow("fully branded") << &OpenFullBrandPage << webAddress(WebPage::FullBrand);
+        QTest::newRow("co-brand") << &OpenCoBrandPage << webAddress(WebPage::CoBrand);
+        QTest::newRow("catalogue") << &OpenCataloguePage << webAddress(WebPage::Catalogue);
     }
 
     void linkOperations()
@@ -137,17 +137,17 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("path");
-        QTest::newRow("home page") << WebEndpoints::homePage() << KARUNEL_TEST_MAIN_SITE << "";
-        QTest::newRow("catalogue") << WebEndpoints::cataloguePage() << KARUNEL_TEST_MAIN_SITE << "/velantis";
+        QTest::newRow("home page") << webAddress(WebPage::Home) << KARUNEL_TEST_MAIN_SITE << "";
+        QTest::newRow("catalogue") << webAddress(WebPage::Catalogue) << KARUNEL_TEST_MAIN_SITE << "/velantis";
         QTest::newRow("refer a friend")
-            << WebEndpoints::referFriendPage() << KARUNEL_TEST_MAIN_SITE << "/vxsw-refer-a-friend.php";
+            << webAddress(WebPage::ReferFriend) << KARUNEL_TEST_MAIN_SITE << "/vxsw-refer-a-friend.php";
         QTest::newRow("fully branded")
-            << WebEndpoints::fullBrandPage() << KARUNEL_TEST_HELP_SITE << "/fully-branded.html";
-        QTest::newRow("co-brand") << WebEndpoints::coBrandPage() << KARUNEL_TEST_HELP_SITE << "/co-brand.html";
-        QTest::newRow("program site") << WebEndpoints::programSite() << KARUNEL_TEST_PROGRAM_SITE << "/";
+            << webAddress(WebPage::FullBrand) << KARUNEL_TEST_HELP_SITE << "/fully-branded.html";
+        QTest::newRow("co-brand") << webAddress(WebPage::CoBrand) << KARUNEL_TEST_HELP_SITE << "/co-brand.html";
+        QTest::newRow("program site") << webAddress(WebPage::ProgramSite) << KARUNEL_TEST_PROGRAM_SITE << "/";
         QTest::newRow("download page")
-            << WebEndpoints::downloadPage() << KARUNEL_TEST_PROGRAM_SITE << "/download-karunel.html";
-        QTest::newRow("online help") << WebEndpoints::onlineHelp() << KARUNEL_TEST_PROGRAM_SITE
+            << webAddress(WebPage::Download) << KARUNEL_TEST_PROGRAM_SITE << "/download-karunel.html";
+        QTest::newRow("online help") << webAddress(WebPage::OnlineHelp) << KARUNEL_TEST_PROGRAM_SITE
                                      << "/karunel-help.html";
     }
 
@@ -167,7 +167,7 @@ private slots:
 
         const QString untouchedMessage = QStringLiteral("Your Message\r\n");
         const QString site = QStringLiteral("&taf6=")
-            + QString::fromLatin1(QUrl::toPercentEncoding(WebEndpoints::programSite()));
+            + QString::fromLatin1(QUrl::toPercentEncoding(webAddress(WebPage::ProgramSite)));
         QTest::newRow("untouched form: the address tests come first")
             << QStringList{"Your Name", "Your Email Address", untouchedMessage, "Friend's Name",
                    "Friend's Email Address"}
@@ -224,7 +224,7 @@ private slots:
             QCOMPARE(referralRequest().ReferralUrl, QStringLiteral("earlier"));
             return;
         }
-        const QString address = WebEndpoints::referFriendPage() + QLatin1Char('?') + query;
+        const QString address = webAddress(WebPage::ReferFriend) + QLatin1Char('?') + query;
         QVERIFY(m_desktop.messages.isEmpty());
         QCOMPARE(referralRequest().ReferralUrl, address);
         QCOMPARE(m_desktop.openedUrls.size(), 1);

@@ -17,10 +17,7 @@ struct BeadCase {
     std::vector<std::size_t> beads;
 };
 
-void PrintTo(const BeadCase &c, std::ostream *os)
-{
-    *os << '"' << c.sign << '"';
-}
+void PrintTo(const BeadCase &c, std::ostream *os) { *os << '"' << c.sign << '"'; }
 
 class BeadChoice : public testing::TestWithParam<BeadCase> { };
 

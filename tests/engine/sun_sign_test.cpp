@@ -15,10 +15,7 @@ struct DateCase {
     std::string sign;
 };
 
-void PrintTo(const DateCase &c, std::ostream *os)
-{
-    *os << c.day << ' ' << c.month << " -> " << c.sign;
-}
+void PrintTo(const DateCase &c, std::ostream *os) { *os << c.day << ' ' << c.month << " -> " << c.sign; }
 
 class SunSignRule : public testing::TestWithParam<DateCase> { };
 
@@ -52,10 +49,7 @@ INSTANTIATE_TEST_SUITE_P(MonthEdges, SunSignRule,
 
 class UnknownMonth : public testing::TestWithParam<std::string> { };
 
-TEST_P(UnknownMonth, GivesNoSign)
-{
-    EXPECT_FALSE(DetermineSunSign(21, GetParam()).has_value());
-}
+TEST_P(UnknownMonth, GivesNoSign) { EXPECT_FALSE(DetermineSunSign(21, GetParam()).has_value()); }
 
 INSTANTIATE_TEST_SUITE_P(Names, UnknownMonth,
     testing::Values("", "march", "MARCH", "Mar", "Marchx", " March", "March ", "M\xc3\xa4rz", "Mars", "Janvier",

@@ -18,10 +18,7 @@ struct Paragraph {
     std::size_t length;
 };
 
-void PrintTo(const Paragraph &p, std::ostream *os)
-{
-    *os << '"' << p.opening << "\" (" << p.length << ')';
-}
+void PrintTo(const Paragraph &p, std::ostream *os) { *os << '"' << p.opening << "\" (" << p.length << ')'; }
 
 class WrittenParagraph : public testing::TestWithParam<Paragraph> { };
 
@@ -36,14 +33,8 @@ TEST_P(WrittenParagraph, OpensAsGivenAndHasItsLength)
         EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << "not plain text: " << int(ch);
 }
 
-const SunSignRecord &sign(std::size_t i)
-{
-    return sunSignTable()[i];
-}
-const BeadRecord &bead(std::size_t i)
-{
-    return beadCatalogue()[i];
-}
+const SunSignRecord &sign(std::size_t i) { return sunSignTable()[i]; }
+const BeadRecord &bead(std::size_t i) { return beadCatalogue()[i]; }
 
 INSTANTIATE_TEST_SUITE_P(Traits, WrittenParagraph,
     testing::Values(Paragraph{sign(0).positiveTraits, "You may be pioneers in your fields", 724},

@@ -38,10 +38,7 @@ namespace {
 // What a start-up finds where the settings file should be.
 enum class SettingsDamage { Corrupt, Folder, Unwritable, Fifo, SilentFifo };
 
-QUrl homePage()
-{
-    return QUrl(WebEndpoints::homePage());
-}
+QUrl homePage() { return QUrl(webAddress(WebPage::Home)); }
 
 } // namespace
 
@@ -195,10 +192,10 @@ private slots:
         QCOMPARE(m_desktop.openedUrls.size(), 1);
         // The untouched message box is sent with its line break.
         QCOMPARE(QString::fromLatin1(m_desktop.openedUrls[0].toEncoded()),
-            WebEndpoints::referFriendPage()
+            webAddress(WebPage::ReferFriend)
                 + QStringLiteral("?taf1=Asha&taf2=asha%40mail.example&taf3=Your%20Message%0D%0A&taf4=Ravi"
                                  "&taf5=ravi%40mail.example&taf6=")
-                + QString::fromLatin1(QUrl::toPercentEncoding(WebEndpoints::programSite())));
+                + QString::fromLatin1(QUrl::toPercentEncoding(webAddress(WebPage::ProgramSite))));
         QCOMPARE(control<QLineEdit>(&closing, "txtName").text(),
             QStringLiteral(" Asha ")); // the boxes keep their texts
         QVERIFY(closing.isVisible());

@@ -108,7 +108,7 @@ private slots:
         QTest::addColumn<QKeySequence::StandardKey>("key");
         QTest::addColumn<Outcome>("expected");
 
-        const QList<QUrl> help{QUrl(WebEndpoints::onlineHelp())};
+        const QList<QUrl> help{QUrl(webAddress(WebPage::OnlineHelp))};
         QTest::newRow("main: Open") << Window::Main << QKeySequence::Open << Outcome{.openDialogs = 1};
         QTest::newRow("main: Help") << Window::Main << QKeySequence::HelpContents << Outcome{.opened = help};
         QTest::newRow("main: Quit is Exit: the closing screen")
@@ -166,11 +166,12 @@ private slots:
         QTest::addColumn<QStringList>("links");
         QTest::addColumn<QStringList>("pages");
         QTest::newRow("main window") << Window::Main << "cmdOpen" << QStringList{"Label14", "lblFullBrand"}
-                                     << QStringList{WebEndpoints::homePage(), WebEndpoints::fullBrandPage()};
-        QTest::newRow("result window") << Window::Result << "cmdSave" << QStringList{"Label61", "lblFullBrand"}
-                                       << QStringList{WebEndpoints::homePage(), WebEndpoints::fullBrandPage()};
+                                     << QStringList{webAddress(WebPage::Home), webAddress(WebPage::FullBrand)};
+        QTest::newRow("result window")
+            << Window::Result << "cmdSave" << QStringList{"Label61", "lblFullBrand"}
+            << QStringList{webAddress(WebPage::Home), webAddress(WebPage::FullBrand)};
         QTest::newRow("closing screen") << Window::Closing << "txtMessage" << QStringList{"lblGoToHome"}
-                                        << QStringList{WebEndpoints::cataloguePage()};
+                                        << QStringList{webAddress(WebPage::Catalogue)};
     }
 
     void everyLinkIsReachedByTabAndOpenedByEnter()
@@ -203,7 +204,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lblCobrand"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(m_desktop.openedUrls, QList<QUrl>{QUrl(WebEndpoints::coBrandPage())});
+        QCOMPARE(m_desktop.openedUrls, QList<QUrl>{QUrl(webAddress(WebPage::CoBrand))});
     }
 
     void aboutWindowLinksAndItsOkButton()
@@ -218,7 +219,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(m_desktop.openedUrls,
-            (QList<QUrl>{QUrl(WebEndpoints::homePage()), QUrl(WebEndpoints::fullBrandPage())}));
+            (QList<QUrl>{QUrl(webAddress(WebPage::Home)), QUrl(webAddress(WebPage::FullBrand))}));
         QVERIFY(about.isVisible()); // Enter on a link is not the default button
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdOK"));

@@ -94,10 +94,7 @@ bool hasDevanagari(const QString &text)
         text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0900 && c.unicode() <= 0x097f; });
 }
 
-QString hindi(const char *context, const char *source)
-{
-    return QCoreApplication::translate(context, source);
-}
+QString hindi(const char *context, const char *source) { return QCoreApplication::translate(context, source); }
 
 } // namespace
 

@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(link->role(), QAccessible::Link);
         QVERIFY(link->actionInterface());
         link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(m_desktop.openedUrls, QList<QUrl>{QUrl(WebEndpoints::homePage())});
+        QCOMPARE(m_desktop.openedUrls, QList<QUrl>{QUrl(webAddress(WebPage::Home))});
     }
 
     void reportPicturesNameTheirBead()
