@@ -3,10 +3,8 @@
 // 100 cycles and after the last, and the growth between them, beside a baseline in the same
 // run: a plain QTextEdit given the same report and cleared again as many times.
 //   QT_QPA_PLATFORM=offscreen build/bench/memory_bench [CYCLES]
-#include "../tests/support/test_windows.h"
+#include "bench_program.h"
 
-#include "look.h"
-#include "qt_desktop.h"
 #include "report.h"
 
 #include <QApplication>
@@ -23,11 +21,6 @@
 using namespace karunel;
 
 namespace {
-
-class QuietDesktop : public QtDesktop {
-public:
-    void endProcess(int) override { }
-};
 
 // The resident set of this process in KiB.
 long residentKiB()
@@ -69,10 +62,7 @@ void report(const char *what, std::pair<long, long> kib, int cycles)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    setUpLook();
-    QuietDesktop desktop;
-    setDesktop(&desktop);
+    const BenchProgram program;
     const int cycles = argc > 1 ? std::max(101, atoi(argv[1])) : 1000;
 
     const auto readings = measure(cycles, [](int i) {

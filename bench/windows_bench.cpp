@@ -4,10 +4,8 @@
 //   2. a whole reading, from the click to the result window drawn, against a QTextEdit given
 //      the same report as one HTML string plus a window of plain labels.
 // Prints the median of each and the ratio. Run: QT_QPA_PLATFORM=offscreen build/bench/windows_bench
-#include "../tests/support/test_windows.h"
+#include "bench_program.h"
 
-#include "look.h"
-#include "qt_desktop.h"
 #include "report.h"
 
 #include <QApplication>
@@ -30,11 +28,6 @@
 using namespace karunel;
 
 namespace {
-
-class QuietDesktop : public QtDesktop {
-public:
-    void endProcess(int) override { }
-};
 
 void settle()
 {
@@ -128,11 +121,7 @@ QString reportHtml(const ReportDocument &document)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // The offscreen platform warns about what it cannot do; printing that would be timed.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    setUpLook();
-    QuietDesktop desktop;
-    setDesktop(&desktop);
+    const BenchProgram program;
     const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 41;
 
     // Warm-up: fonts, style and pictures are loaded once per process in both cases.

@@ -90,14 +90,21 @@ QPainterPath glyphPath(char16_t glyph, qreal size, QPointF centre)
     return t.map(path);
 }
 
+// A square picture of one colour to draw on.
+QImage square(int size, QImage::Format format, Qt::GlobalColor colour)
+{
+    QImage image(size, size, format);
+    image.fill(colour);
+    return image;
+}
+
 // A sign's picture: its glyph and name on a field in its element's colours.
 QImage drawSign(std::size_t index, int size)
 {
     const SunSignRecord &sign = sunSignTable()[index];
     const qreal s = size / 200.0;
     const Tones tones = tonesOf(fromEngine(sign.element));
-    QImage image(size, size, QImage::Format_RGB32);
-    image.fill(Qt::black);
+    QImage image = square(size, QImage::Format_RGB32, Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -139,8 +146,7 @@ QImage drawSign(std::size_t index, int size)
 QImage drawBead(int faces, int size)
 {
     const qreal s = size / 100.0;
-    QImage image(size, size, QImage::Format_RGB32);
-    image.fill(Qt::black);
+    QImage image = square(size, QImage::Format_RGB32, Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(50 * s, 50 * s);
@@ -203,8 +209,7 @@ QImage drawBead(int faces, int size)
 QImage drawPlaceholder(int size)
 {
     const qreal s = size / 200.0;
-    QImage image(size, size, QImage::Format_RGB32);
-    image.fill(Qt::black);
+    QImage image = square(size, QImage::Format_RGB32, Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(100 * s, 100 * s);
@@ -233,8 +238,7 @@ QImage drawPlaceholder(int size)
 // The program's icon: a brown bead with five faces inside a golden sun.
 QImage drawIcon(int size)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = square(size, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal s = size / 64.0;

@@ -25,18 +25,10 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     setFont(verdana(8.25));
     setColours(this, colours::darkTeal, colours::black);
 
-    picIcon = new QLabel(this);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setGeometry(twipsRect(90, 120, 480, 480));
-    picIcon->setPixmap(programIcon().pixmap(32, 32));
-    picIcon->setAccessibleName(QStringLiteral("Karunel"));
-
-    Label2 = new QLabel(programTitleWithVersion(), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(verdana(12, true));
+    picIcon = iconPicture(this, QStringLiteral("picIcon"), twipsRect(90, 120, 480, 480));
+    Label2 = textLabel(this, QStringLiteral("Label2"), programTitleWithVersion(), verdana(12, true),
+        QPoint(twips(750), twips(120)));
     setTextColour(Label2, colours::teal);
-    Label2->move(twips(750), twips(120));
-    fitToText(Label2);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));

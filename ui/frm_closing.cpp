@@ -77,17 +77,9 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
     setFont(msSansSerif(8));
     setColours(this, colours::black, colours::white);
 
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(twipsRect(360, 217, 480, 480));
-    Picture1->setPixmap(programIcon().pixmap(32, 32));
-    Picture1->setAccessibleName(QStringLiteral("Karunel"));
-
-    Label1 = new QLabel(programTitleWithVersion(), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(msSansSerif(18));
-    Label1->move(twips(1080), twips(240));
-    fitToText(Label1);
+    Picture1 = iconPicture(this, QStringLiteral("Picture1"), twipsRect(360, 217, 480, 480));
+    Label1 = textLabel(this, QStringLiteral("Label1"), programTitleWithVersion(), msSansSerif(18),
+        QPoint(twips(1080), twips(240)));
 
     // The appeal is drawn when the screen loads and stays for the rest of the run.
     desktop().seedRandom();

@@ -159,12 +159,8 @@ void frmKarunelResult::buildSignTab()
         const CaptionPlace &place = kCaptionPlaces[n];
         const char *text =
             n < kSignFields.size() ? kSignFields[n].caption : kTraitCaptions[n - kSignFields.size()];
-        auto *caption = new QLabel(tr(text), fraSunSign);
-        caption->setObjectName(QStringLiteral("lblCaption%1").arg(n));
-        caption->setFont(verdana(8.25, true));
-        caption->move(twips(place.left), twips(place.top));
-        fitToText(caption);
-        lblCaption[n] = caption;
+        lblCaption[n] = textLabel(fraSunSign, QStringLiteral("lblCaption%1").arg(n), tr(text),
+            verdana(8.25, true), QPoint(twips(place.left), twips(place.top)));
         if (n >= lblResult.size())
             continue;
         auto *value = new QLabel(fraSunSign);

@@ -65,16 +65,6 @@ QComboBox *pickList(QWidget *parent, const QString &name, const QRect &rect)
     return box;
 }
 
-QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text, int leftTwips, int topTwips)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(verdana(8.25));
-    label->move(twips(leftTwips), twips(topTwips));
-    fitToText(label);
-    return label;
-}
-
 } // namespace
 
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
@@ -143,8 +133,10 @@ void frmMain::buildControls()
     drawFrameClassically(fraDetails);
     fraDetails->setAccessibleName(fraDetails->title());
 
-    Label1 = plainLabel(fraDetails, QStringLiteral("Label1"), tr("Name"), 480, 480);
-    Label2 = plainLabel(fraDetails, QStringLiteral("Label2"), tr("Birth Day"), 180, 930);
+    Label1 = textLabel(
+        fraDetails, QStringLiteral("Label1"), tr("Name"), verdana(8.25), QPoint(twips(480), twips(480)));
+    Label2 = textLabel(
+        fraDetails, QStringLiteral("Label2"), tr("Birth Day"), verdana(8.25), QPoint(twips(180), twips(930)));
 
     txtName = new QLineEdit(fraDetails);
     txtName->setObjectName(QStringLiteral("txtName"));

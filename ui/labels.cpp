@@ -2,6 +2,7 @@
 
 #include "clickable_label.h"
 #include "look.h"
+#include "pictures.h"
 
 namespace karunel {
 
@@ -23,6 +24,26 @@ QString labelCaption(const QString &caption)
         shown += caption[i];
     }
     return shown;
+}
+
+QLabel *textLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font, QPoint topLeft)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->move(topLeft);
+    fitToText(label);
+    return label;
+}
+
+QLabel *iconPicture(QWidget *parent, const QString &name, const QRect &rect)
+{
+    auto *picture = new QLabel(parent);
+    picture->setObjectName(name);
+    picture->setGeometry(rect);
+    picture->setPixmap(programIcon().pixmap(32, 32));
+    picture->setAccessibleName(QStringLiteral("Karunel"));
+    return picture;
 }
 
 ClickableLabel *linkLabel(

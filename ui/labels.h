@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <initializer_list>
@@ -19,6 +20,12 @@ void fitToText(QLabel *label);
 // A caption as a label shows it: "&&" is one "&", and a single "&" marks a mnemonic,
 // which a label does not draw.
 QString labelCaption(const QString &caption);
+
+// A label with its name, font and text, at its place and sized to its text.
+QLabel *textLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font, QPoint topLeft);
+
+// The program's icon, 32 by 32, in a box of its own at the given place.
+QLabel *iconPicture(QWidget *parent, const QString &name, const QRect &rect);
 
 // A label drawn as a web link: yellow, underlined, a hand-shaped pointer, sized to its text.
 ClickableLabel *linkLabel(

@@ -1,6 +1,6 @@
 // The scrambler, the saved-reading format, the settings store and the update reminder.
 #include "../support/files.h"
-#include "../support/recording_desktop.h"
+#include "../support/program_test.h"
 
 #include "engine_text.h"
 #include "saved_reading.h"
@@ -40,11 +40,8 @@ QString storedDaysFromToday(int days)
 
 } // namespace
 
-class ReadingsTest : public QObject {
+class ReadingsTest : public ProgramTest {
     Q_OBJECT
-
-private:
-    RecordingDesktop m_desktop;
 
 private slots:
     void initTestCase()
@@ -56,8 +53,7 @@ private slots:
 
     void init()
     {
-        m_desktop = RecordingDesktop{};
-        setDesktop(&m_desktop);
+        ProgramTest::init();
         QFile::remove(settingsFilePath());
     }
 

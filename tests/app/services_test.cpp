@@ -2,8 +2,8 @@
 // single-instance lock.
 #include "../support/blocking_files.h"
 #include "../support/files.h"
+#include "../support/program_test.h"
 #include "../support/read_only.h"
-#include "../support/recording_desktop.h"
 
 #include "co_brand.h"
 #include "reading_handoff.h"
@@ -72,12 +72,10 @@ Q_DECLARE_METATYPE(LockFolder)
 Q_DECLARE_METATYPE(RuntimeFolder)
 Q_DECLARE_METATYPE(std::optional<QByteArray>)
 
-class ServicesTest : public QObject {
+class ServicesTest : public ProgramTest {
     Q_OBJECT
 
 private:
-    RecordingDesktop m_desktop;
-
     // A lock as a live instance writes it, owned by a process that has ended since.
     static QByteArray deadInstanceLock()
     {
@@ -102,13 +100,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        m_desktop = RecordingDesktop{};
-        setDesktop(&m_desktop);
-        referralRequest() = ReferralRequest{};
-    }
-
     void linkOperations_data()
     {
         QTest::addColumn<Operation>("operation");

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTest>
 
+#include <optional>
+
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -83,3 +85,6 @@ private:
 };
 
 } // namespace karunel
+
+// A test table names what blocks, or nothing.
+Q_DECLARE_METATYPE(std::optional<karunel::Blocking>)

@@ -2,8 +2,8 @@
 // ends the program.
 #include "../support/blocking_files.h"
 #include "../support/files.h"
+#include "../support/program_test.h"
 #include "../support/read_only.h"
-#include "../support/recording_desktop.h"
 #include "../support/test_windows.h"
 
 #include "clickable_label.h"
@@ -45,12 +45,10 @@ QUrl homePage() { return QUrl(webAddress(WebPage::Home)); }
 Q_DECLARE_METATYPE(SettingsDamage)
 Q_DECLARE_METATYPE(PromotionInFront)
 
-class ClosingTest : public QObject {
+class ClosingTest : public ProgramTest {
     Q_OBJECT
 
 private:
-    RecordingDesktop m_desktop;
-
     frmClosing &activeClosingScreen()
     {
         frmClosing &closing = forms::loadClosing();
@@ -61,13 +59,6 @@ private:
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
-    void init()
-    {
-        m_desktop = RecordingDesktop{};
-        setDesktop(&m_desktop);
-    }
-    void cleanup() { resetProgramState(); }
 
     void appealIsDrawnWhenTheScreenLoads_data()
     {
@@ -336,10 +327,10 @@ private slots:
             QVERIFY(makeUnwritable(path));
             break;
         case SettingsDamage::Fifo:
-            QVERIFY(blocking.emplace(path, Blocking::Fifo).made());
-            break;
         case SettingsDamage::SilentFifo:
-            QVERIFY(blocking.emplace(path, Blocking::SilentFifo).made());
+            QVERIFY(
+                blocking.emplace(path, damage == SettingsDamage::Fifo ? Blocking::Fifo : Blocking::SilentFifo)
+                    .made());
             break;
         }
         m_desktop.answers = {MessageAnswer::Yes};

@@ -1,6 +1,6 @@
 // The keyboard: the desktop's standard keys on the program's commands, and every link
 // reached by Tab and opened with Enter or Space.
-#include "../support/recording_desktop.h"
+#include "../support/program_test.h"
 #include "../support/test_windows.h"
 
 #include "clickable_label.h"
@@ -81,12 +81,10 @@ bool tabTo(QWidget *window, const char *name)
 Q_DECLARE_METATYPE(Window)
 Q_DECLARE_METATYPE(QKeySequence::StandardKey)
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public ProgramTest {
     Q_OBJECT
 
 private:
-    RecordingDesktop m_desktop;
-
     Outcome outcome() const
     {
         return {int(m_desktop.openDialogs.size()), int(m_desktop.saveDialogs.size()),
@@ -95,12 +93,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        m_desktop = RecordingDesktop{};
-        setDesktop(&m_desktop);
-    }
-    void cleanup() { resetProgramState(); }
 
     void standardKeysRunTheirCommands_data()
     {

@@ -1,7 +1,7 @@
 // The program in Hindi: every text translated, placeholders and mnemonics kept, a reading
 // shown in Hindi, and data (the saved reading, the month of the reading) never translated.
 #include "../support/files.h"
-#include "../support/recording_desktop.h"
+#include "../support/program_test.h"
 #include "../support/test_windows.h"
 
 #include "sun_sign.h"
@@ -98,11 +98,10 @@ QString hindi(const char *context, const char *source) { return QCoreApplication
 
 } // namespace
 
-class LanguageTest : public QObject {
+class LanguageTest : public ProgramTest {
     Q_OBJECT
 
 private:
-    RecordingDesktop m_desktop;
     QTranslator m_hindi;
 
     void speakHindi(bool on)
@@ -118,13 +117,12 @@ private slots:
 
     void init()
     {
-        m_desktop = RecordingDesktop{};
-        setDesktop(&m_desktop);
+        ProgramTest::init();
         speakHindi(true);
     }
     void cleanup()
     {
-        resetProgramState();
+        ProgramTest::cleanup();
         speakHindi(false);
     }
 

@@ -2,8 +2,8 @@
 // window; and a reading going out: printed or exported as PDF.
 #include "../support/blocking_files.h"
 #include "../support/files.h"
+#include "../support/program_test.h"
 #include "../support/read_only.h"
-#include "../support/recording_desktop.h"
 #include "../support/test_windows.h"
 
 #include "clickable_label.h"
@@ -32,8 +32,6 @@
 
 using namespace karunel;
 
-Q_DECLARE_METATYPE(std::optional<karunel::Blocking>)
-
 namespace {
 // What the running instance shows when a reading comes.
 enum class Shown { Main, Result, Closing };
@@ -52,21 +50,16 @@ QString pdfText(const QString &path)
 
 } // namespace
 
-class OutsideTest : public QObject {
+class OutsideTest : public ProgramTest {
     Q_OBJECT
-
-private:
-    RecordingDesktop m_desktop;
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
-        m_desktop = RecordingDesktop{};
-        setDesktop(&m_desktop);
+        ProgramTest::init();
         QFile::remove(settingsFilePath());
     }
-    void cleanup() { resetProgramState(); }
 
     void commandLineOpensTheReading_data()
     {

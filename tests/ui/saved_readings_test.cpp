@@ -1,8 +1,8 @@
 // Saving a reading from the result window and opening one from the main window.
 #include "../support/blocking_files.h"
 #include "../support/files.h"
+#include "../support/program_test.h"
 #include "../support/read_only.h"
-#include "../support/recording_desktop.h"
 #include "../support/test_windows.h"
 
 #include "qt_desktop.h"
@@ -31,7 +31,7 @@ namespace {
 enum class SaveFailure { FolderGone, DiskFull, TargetIsAFolder, FolderMadeReadOnly };
 
 // What the open dialog hands over.
-enum class FileKind { Written, Missing, HugeSparse, Fifo, SilentFifo, Terminal };
+enum class FileKind { Written, Missing, HugeSparse };
 
 // Every write past `bytes` bytes fails for as long as this lives, as on a full disk; root
 // cannot get round it.
@@ -58,20 +58,10 @@ private:
 Q_DECLARE_METATYPE(SaveFailure)
 Q_DECLARE_METATYPE(FileKind)
 
-class SavedReadingsTest : public QObject {
+class SavedReadingsTest : public ProgramTest {
     Q_OBJECT
 
-private:
-    RecordingDesktop m_desktop;
-
 private slots:
-    void init()
-    {
-        m_desktop = RecordingDesktop{};
-        setDesktop(&m_desktop);
-    }
-    void cleanup() { resetProgramState(); }
-
     void saveWritesTheScrambledSign()
     {
         frmKarunelResult &result = shownReading(QStringLiteral("Leo"));
@@ -167,26 +157,33 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<FileKind>("kind");
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<std::optional<Blocking>>("blocks"); // made in place of the file
         QTest::addColumn<QString>("sign"); // empty: "Please Check The File."
 
         const auto written = FileKind::Written;
-        QTest::newRow("leo.bsr") << "leo.bsr" << written << QByteArray("tjQ\r\n") << "Leo";
-        QTest::newRow("several lines") << "lines.bsr" << written << QByteArray("tjQ\r\nfxnuNA\r\n") << "Leo";
-        QTest::newRow("readingbsr, no dot") << "readingbsr" << written << QByteArray("xjhxnU\r\n") << "Pisces";
-        QTest::newRow("reading.BSR") << "reading.BSR" << written << QByteArray("tjQ\r\n") << QString();
-        QTest::newRow("no line end") << "bare.bsr" << written << QByteArray("tjQ") << "Leo";
-        QTest::newRow("empty") << "empty.bsr" << written << QByteArray() << QString();
-        QTest::newRow("garbage") << "junk.bsr" << written << QByteArray("\x89PNG\r\n\x1a\n\x00\x00", 10)
+        const std::optional<Blocking> none;
+        QTest::newRow("leo.bsr") << "leo.bsr" << written << QByteArray("tjQ\r\n") << none << "Leo";
+        QTest::newRow("several lines")
+            << "lines.bsr" << written << QByteArray("tjQ\r\nfxnuNA\r\n") << none << "Leo";
+        QTest::newRow("readingbsr, no dot")
+            << "readingbsr" << written << QByteArray("xjhxnU\r\n") << none << "Pisces";
+        QTest::newRow("reading.BSR") << "reading.BSR" << written << QByteArray("tjQ\r\n") << none << QString();
+        QTest::newRow("no line end") << "bare.bsr" << written << QByteArray("tjQ") << none << "Leo";
+        QTest::newRow("empty") << "empty.bsr" << written << QByteArray() << none << QString();
+        QTest::newRow("garbage") << "junk.bsr" << written << QByteArray("\x89PNG\r\n\x1a\n\x00\x00", 10) << none
                                  << QString();
-        QTest::newRow("lower-case sign") << "lower.bsr" << written << QByteArray("tjq\r\n") << QString();
-        QTest::newRow("vanished") << "vanished.bsr" << FileKind::Missing << QByteArray() << QString();
-        QTest::newRow("a gibibyte, sparse") << "huge.bsr" << FileKind::HugeSparse << QByteArray() << QString();
+        QTest::newRow("lower-case sign")
+            << "lower.bsr" << written << QByteArray("tjq\r\n") << none << QString();
+        QTest::newRow("vanished") << "vanished.bsr" << FileKind::Missing << QByteArray() << none << QString();
+        QTest::newRow("a gibibyte, sparse")
+            << "huge.bsr" << FileKind::HugeSparse << QByteArray() << none << QString();
         // Refused at once, never waited on.
-        QTest::newRow("a FIFO with no writer") << "fifo.bsr" << FileKind::Fifo << QByteArray() << QString();
-        QTest::newRow("a FIFO whose writer never writes")
-            << "silent.bsr" << FileKind::SilentFifo << QByteArray() << QString();
+        QTest::newRow("a FIFO with no writer")
+            << "fifo.bsr" << FileKind::Missing << QByteArray() << std::optional(Blocking::Fifo) << QString();
+        QTest::newRow("a FIFO whose writer never writes") << "silent.bsr" << FileKind::Missing << QByteArray()
+                                                          << std::optional(Blocking::SilentFifo) << QString();
         QTest::newRow("a link to a terminal device")
-            << "tty.bsr" << FileKind::Terminal << QByteArray() << QString();
+            << "tty.bsr" << FileKind::Missing << QByteArray() << std::optional(Blocking::Terminal) << QString();
     }
 
     void openCommand()
@@ -194,6 +191,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(FileKind, kind);
         QFETCH(QByteArray, bytes);
+        QFETCH(std::optional<Blocking>, blocks);
         QFETCH(QString, sign);
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
@@ -209,16 +207,9 @@ private slots:
         }
         case FileKind::Missing:
             break;
-        case FileKind::Fifo:
-            QVERIFY(blocking.emplace(path, Blocking::Fifo).made());
-            break;
-        case FileKind::SilentFifo:
-            QVERIFY(blocking.emplace(path, Blocking::SilentFifo).made());
-            break;
-        case FileKind::Terminal:
-            QVERIFY(blocking.emplace(path, Blocking::Terminal).made());
-            break;
         }
+        if (blocks)
+            QVERIFY(blocking.emplace(path, *blocks).made());
 
         readingState().sign = QStringLiteral("Virgo");
         frmMain &main = forms::loadMain();

@@ -1,6 +1,6 @@
 // The main and result windows: the load step, the input checks, a whole reading, Back,
 // the tabs and the clipboard rule.
-#include "../support/recording_desktop.h"
+#include "../support/program_test.h"
 #include "../support/test_windows.h"
 
 #include "bead_catalogue.h"
@@ -90,12 +90,10 @@ void choose(frmMain &main, const QString &name, int day, int month, int year)
 
 } // namespace
 
-class WindowsTest : public QObject {
+class WindowsTest : public ProgramTest {
     Q_OBJECT
 
 private:
-    RecordingDesktop m_desktop;
-
     frmMain &freshMain()
     {
         frmMain &main = forms::loadMain();
@@ -132,12 +130,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        m_desktop = RecordingDesktop{};
-        setDesktop(&m_desktop);
-    }
-    void cleanup() { resetProgramState(); }
 
     void loadStepStartsEmpty()
     {
