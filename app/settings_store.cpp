@@ -36,7 +36,7 @@ QString homeFromPasswordDatabase()
     if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found
         || !found->pw_dir)
         return {};
-    const QString home = QDir::cleanPath(QFile::decodeName(found->pw_dir));
+    QString home = QDir::cleanPath(QFile::decodeName(found->pw_dir));
     if (!QDir::isAbsolutePath(home) || home == QDir::rootPath() || !QFileInfo(home).isDir())
         return {};
     return home;
@@ -49,7 +49,7 @@ QString settingsFilePath()
     // Where QSettings keeps a user's INI settings, worked out without a QSettings object:
     // making one reads the file at once, with a plain open.
     const QString base = applicationBaseName();
-    const QString path = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+    QString path = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QLatin1Char('/') + base + QLatin1Char('/') + base + QStringLiteral(".ini"));
     // Qt builds the path from HOME; with no HOME it takes the filesystem root for the home
     // folder and would keep the settings in "/.config". The password database then names

@@ -53,7 +53,7 @@ std::chrono::seconds ageOf(const struct stat &info)
     const auto modified = std::chrono::system_clock::from_time_t(info.st_mtime);
     const auto age =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now() - modified);
-    return age < 0s ? -age : age; // a clock set back counts as well
+    return age < std::chrono::seconds::zero() ? -age : age; // a clock set back counts as well
 }
 
 // Looks at a lock file that QLockFile found in place and did not take over. It is stale when
@@ -188,10 +188,10 @@ void SingleInstance::release() { m_lock.unlock(); }
 // with it and a start without it would look for the lock in different places.
 QString SingleInstance::lockFolder(uid_t user, const QString &systemRuntime, const QString &temp)
 {
-    const QString runtime = QDir(systemRuntime).filePath(QString::number(user));
+    QString runtime = QDir(systemRuntime).filePath(QString::number(user));
     if (whyNoPlaceForTheLock(runtime, user).isEmpty())
         return runtime;
-    const QString own = QDir(temp).filePath(QStringLiteral("karunel-%1").arg(user));
+    QString own = QDir(temp).filePath(QStringLiteral("karunel-%1").arg(user));
     ::mkdir(nativeName(own).constData(), 0700); // may exist already; checked before use
     return own;
 }
