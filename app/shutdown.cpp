@@ -40,8 +40,8 @@ void Shutdown::quitAll()
 {
     if (!m_quitting) {
         m_quitting = true;
-        for (QObject *window : windowsInLoadOrder())
-            m_toUnload.emplace_back(window);
+        const std::vector<QObject *> windows = windowsInLoadOrder();
+        m_toUnload.assign(windows.begin(), windows.end());
     }
     while (!m_toUnload.empty()) {
         const QPointer<QObject> window = m_toUnload.front();

@@ -51,8 +51,7 @@ ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent)
 {
     installAccessibility();
     setCursor(Qt::PointingHandCursor);
-    // Reached by Tab only, so a click does not move the focus away from a text box.
-    setFocusPolicy(Qt::TabFocus);
+    // It takes the focus once its window puts it in the tab order (linksLastInTabOrder).
 }
 
 void ClickableLabel::mousePressEvent(QMouseEvent *event) { m_pressed = event->button() == Qt::LeftButton; }

@@ -65,6 +65,10 @@ void linksLastInTabOrder(QWidget *lastControl, std::initializer_list<QWidget *> 
 {
     QWidget *previous = lastControl;
     for (QWidget *link : links) {
+        // Reached by Tab only, so a click does not take the focus from a text box. Given
+        // after the text: a label that can take the focus when its text is set lays the text
+        // out as an editor would, which costs a window many times its plain drawing.
+        link->setFocusPolicy(Qt::TabFocus);
         QWidget::setTabOrder(previous, link);
         previous = link;
     }

@@ -32,7 +32,8 @@ ClickableLabel *linkLabel(
     QWidget *parent, const QString &name, const QString &caption, const QFont &font, QPoint topLeft);
 
 // The window's links take the focus after its other controls, in the order given: Tab from
-// the last control reaches them, and the chain before that control stays as it was.
+// the last control reaches them, and the chain before that control stays as it was. Called
+// once the links' texts are set.
 void linksLastInTabOrder(QWidget *lastControl, std::initializer_list<QWidget *> links);
 
 } // namespace karunel

@@ -9,10 +9,12 @@ namespace karunel {
 
 QIcon programIcon()
 {
-    // Built once: every window carries it, and reading the pictures is not free.
+    // Built once: every window carries it, and reading the pictures is not free. Title bars,
+    // task bars and window switchers draw it at most 64 pixels wide; larger sizes come from
+    // the icon theme, through the desktop entry.
     static const QIcon icon = [] {
         QIcon sizes;
-        for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        for (const int size : {16, 24, 32, 48, 64})
             sizes.addFile(QStringLiteral(":/icons/karunel-%1.png").arg(size), QSize(size, size));
         return sizes;
     }();
