@@ -1,8 +1,11 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
+
+#include <memory>
+
+class QSocketNotifier;
 
 namespace karunel {
 
@@ -13,6 +16,9 @@ class ReadingHandoff : public QObject {
     Q_OBJECT
 public:
     explicit ReadingHandoff(const QString &socketPath, QObject *parent = nullptr);
+    ~ReadingHandoff() override;
+    ReadingHandoff(const ReadingHandoff &) = delete;
+    ReadingHandoff &operator=(const ReadingHandoff &) = delete;
 
     // The running instance: takes readings from later starts. A socket left behind by an
     // instance that was killed is replaced. False when no socket can be made there.
@@ -27,10 +33,12 @@ signals:
     void readingHandedOver(const QString &path);
 
 private:
-    void takeConnection();
+    void takeConnections();
+    void closeSocket();
 
     QString m_socketPath;
-    QLocalServer m_server;
+    int m_socket = -1;
+    std::unique_ptr<QSocketNotifier> m_incoming;
 };
 
 } // namespace karunel

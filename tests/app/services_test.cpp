@@ -14,7 +14,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -50,6 +49,40 @@ std::future<bool> handOverElsewhere(const QString &socket, const QString &readin
 {
     return std::async(std::launch::async, [=] { return ReadingHandoff::handOver(socket, reading); });
 }
+
+// A stranger on the running instance's socket, sending whatever it likes.
+class Stranger {
+public:
+    explicit Stranger(const QString &path) : m_socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::memcpy(address.sun_path, name.constData(),
+            std::min<std::size_t>(name.size(), sizeof address.sun_path - 1));
+        m_connected = ::connect(m_socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    }
+    ~Stranger() { ::close(m_socket); }
+    Stranger(const Stranger &) = delete;
+    Stranger &operator=(const Stranger &) = delete;
+
+    bool connected() const { return m_connected; }
+    bool send(const QByteArray &bytes) const
+    {
+        return ::send(m_socket, bytes.constData(), static_cast<std::size_t>(bytes.size()), MSG_NOSIGNAL)
+            == bytes.size();
+    }
+    // True once the other side has closed the connection, with no answer sent.
+    bool hungUpWithoutAnswer() const
+    {
+        char byte = 0;
+        return ::recv(m_socket, &byte, 1, MSG_DONTWAIT) == 0;
+    }
+
+private:
+    int m_socket;
+    bool m_connected = false;
+};
 
 // A socket file as a killed instance leaves it: bound once, nobody listening.
 bool leaveDeadSocket(const QString &path)
@@ -379,14 +412,12 @@ private slots:
         QVERIFY(running.listen());
         QSignalSpy handed(&running, &ReadingHandoff::readingHandedOver);
 
-        QLocalSocket stranger;
-        stranger.connectToServer(socketPath);
-        QVERIFY(stranger.waitForConnected(1000));
-        stranger.write(message);
-        stranger.flush();
+        const Stranger stranger(socketPath);
+        QVERIFY(stranger.connected());
+        QVERIFY(stranger.send(message));
         // The instance hangs up: at once on what it refuses, after its patience on a line
         // that never ends.
-        QTRY_COMPARE_WITH_TIMEOUT(stranger.state(), QLocalSocket::UnconnectedState, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(stranger.hungUpWithoutAnswer(), 5000);
         QVERIFY(handed.isEmpty());
 
         // And goes on taking readings.
