@@ -51,13 +51,16 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(karunel::programVersion());
     answerHelpOrVersion(argc, argv);
 
+    // The font configuration is read on another core while the program connects to the window
+    // system; the icon's pictures too, once Qt runs (it must start in this thread).
+    karunel::FontConfigurationAhead fonts;
     QApplication app(argc, argv);
+    karunel::decodeProgramIconAhead();
     // Its windows belong to its desktop entry (Wayland's app id, start-up feedback).
     QGuiApplication::setDesktopFileName(karunel::programDesktopId());
     // The program ends only through QuitAll, from the closing screen.
     QApplication::setQuitOnLastWindowClosed(false);
     karunel::installTranslations();
-    QApplication::setWindowIcon(karunel::programIcon());
     karunel::setUpLook();
 
     karunel::QtDesktop desktop;
@@ -67,6 +70,7 @@ int main(int argc, char *argv[])
     options.process(app);
     const QStringList files = options.positionalArguments();
 
+    fonts.ready();
     karunel::SingleInstance instance;
     karunel::ReadingHandoff handoff(instance.socketPath());
     karunel::StartUp(instance, files.isEmpty() ? QString() : files.constFirst(), &handoff);

@@ -13,6 +13,16 @@ for tool in Xvfb openbox; do
     command -v "$tool" >/dev/null || { echo "needs $tool (xvfb, openbox)" >&2; exit 2; }
 done
 
+# The program keeps its lock in /run/user/UID, as a desktop session provides it (a folder in
+# memory); the benchmark gets a /run of its own for that, in a private mount namespace.
+if [ -z "${KARUNEL_BENCH_PRIVATE_RUN:-}" ] && [ "$(id -u)" -eq 0 ]; then
+    export KARUNEL_BENCH_PRIVATE_RUN=1
+    exec unshare --mount --propagation private bash "$0" "$@"
+fi
+if [ -n "${KARUNEL_BENCH_PRIVATE_RUN:-}" ]; then
+    mount -t tmpfs -o mode=755 tmpfs /run && mkdir -p /run/user && mkdir -m 700 "/run/user/$(id -u)"
+fi
+
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 # Its own user folders: the lock and the settings are the benchmark's, not a person's.
@@ -27,15 +37,21 @@ openbox --startup "touch $work/wm-ready" >/dev/null 2>&1 &
 for _ in $(seq 100); do [ -e "$work/wm-ready" ] && break; sleep 0.1; done
 
 # One start of each before timing: the disk cache holds both programs' files from then on.
-"$probe" "$karunel" >/dev/null
+"$probe" "$karunel" >/dev/null && rm -f "/run/user/$(id -u)/Karunel.lock" "/tmp/karunel-$(id -u)/Karunel.lock"
 "$probe" "$bare" >/dev/null
 
 : >"$work/karunel" && : >"$work/bare"
+# Each start is timed as after a normal end of the last: the probe ends the program at once,
+# which leaves its lock behind, and a lock left behind costs the next start its check.
+start_karunel() {
+    "$probe" "$karunel" >>"$work/karunel"
+    rm -f "/run/user/$(id -u)/Karunel.lock" "/tmp/karunel-$(id -u)/Karunel.lock"
+}
 for i in $(seq "$runs"); do
     # Alternate which goes first, so neither always starts right after the other.
     if [ $((i % 2)) -eq 0 ]; then order="karunel bare"; else order="bare karunel"; fi
     for which in $order; do
-        if [ "$which" = karunel ]; then "$probe" "$karunel" >>"$work/karunel"; else "$probe" "$bare" >>"$work/bare"; fi
+        if [ "$which" = karunel ]; then start_karunel; else "$probe" "$bare" >>"$work/bare"; fi
     done
 done
 

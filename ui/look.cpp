@@ -7,6 +7,8 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include <fontconfig/fontconfig.h>
+
 namespace karunel {
 
 QFont verdana(qreal points, bool bold, bool underline)
@@ -63,6 +65,18 @@ void drawFrameClassically(QWidget *frame)
     // A style set on a widget is not passed on to its children.
     static QStyle *const classic = QStyleFactory::create(QStringLiteral("Windows"));
     frame->setStyle(classic);
+}
+
+// fontconfig reads its configuration once per process, safely from any thread; Qt asks for
+// it when the first text is measured and then finds it read.
+FontConfigurationAhead::FontConfigurationAhead() : m_reader([] { FcInit(); }) { }
+
+FontConfigurationAhead::~FontConfigurationAhead() { ready(); }
+
+void FontConfigurationAhead::ready()
+{
+    if (m_reader.joinable())
+        m_reader.join();
 }
 
 void silverScrollBars(QAbstractScrollArea *area)

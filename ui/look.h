@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 
+#include <thread>
+
 class QAbstractScrollArea;
 class QWidget;
 
@@ -38,6 +40,21 @@ void setTextColour(QWidget *widget, const QColor &text);
 // Draws a frame as an etched line with its caption set into the top edge, the classic way;
 // the controls inside keep the program's own style.
 void drawFrameClassically(QWidget *frame);
+
+// Reads the system's font configuration on another core while the program connects to the
+// window system, so that the first window does not wait for it. Made before QApplication;
+// ready() before the first window.
+class FontConfigurationAhead {
+public:
+    FontConfigurationAhead();
+    ~FontConfigurationAhead();
+    FontConfigurationAhead(const FontConfigurationAhead &) = delete;
+    FontConfigurationAhead &operator=(const FontConfigurationAhead &) = delete;
+    void ready();
+
+private:
+    std::thread m_reader;
+};
 
 // Silver scroll bars on a dark groove, readable beside black text boxes.
 void silverScrollBars(QAbstractScrollArea *area);

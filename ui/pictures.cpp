@@ -5,17 +5,41 @@
 
 #include <QHash>
 
+#include <future>
+#include <vector>
+
 namespace karunel {
+
+namespace {
+
+// The icon at the sizes title bars, task bars and window switchers draw it (larger ones come
+// from the icon theme, through the desktop entry), decoded from the resources.
+std::vector<QImage> decodeIconPictures()
+{
+    std::vector<QImage> pictures;
+    for (const int size : {16, 24, 32, 48, 64})
+        pictures.emplace_back(QStringLiteral(":/icons/karunel-%1.png").arg(size), "PNG");
+    return pictures;
+}
+
+std::future<std::vector<QImage>> &iconPicturesAhead()
+{
+    static std::future<std::vector<QImage>> pictures;
+    return pictures;
+}
+
+} // namespace
+
+void decodeProgramIconAhead() { iconPicturesAhead() = std::async(std::launch::async, decodeIconPictures); }
 
 QIcon programIcon()
 {
-    // Built once: every window carries it, and reading the pictures is not free. Title bars,
-    // task bars and window switchers draw it at most 64 pixels wide; larger sizes come from
-    // the icon theme, through the desktop entry.
+    // Built once: every window carries it.
     static const QIcon icon = [] {
+        std::future<std::vector<QImage>> &ahead = iconPicturesAhead();
         QIcon sizes;
-        for (const int size : {16, 24, 32, 48, 64})
-            sizes.addFile(QStringLiteral(":/icons/karunel-%1.png").arg(size), QSize(size, size));
+        for (const QImage &picture : ahead.valid() ? ahead.get() : decodeIconPictures())
+            sizes.addPixmap(QPixmap::fromImage(picture));
         return sizes;
     }();
     return icon;

@@ -4,12 +4,13 @@
 #include "desktop.h"
 #include "forms.h"
 #include "frm_main.h"
+#include "pictures.h"
 #include "reading_handoff.h"
 #include "shutdown.h"
 #include "single_instance.h"
 #include "update_reminder.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 namespace karunel {
 
@@ -22,7 +23,10 @@ void CoBrand_Randomize()
 
 void StartUp(SingleInstance &instance, const QString &readingToOpen, ReadingHandoff *handoff)
 {
-    if (!instance.tryToRun()) {
+    const bool mayRun = instance.tryToRun();
+    // Every window and message of the program carries its icon.
+    QApplication::setWindowIcon(programIcon());
+    if (!mayRun) {
         // A reading named at this start goes to the instance that runs, which opens it; this
         // start then ends without a word. A start without one only says the program runs.
         if (!readingToOpen.isEmpty() && ReadingHandoff::handOver(instance.socketPath(), readingToOpen)) {
