@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace karunel {
 namespace {
@@ -47,11 +48,36 @@ void ClickableLabel::installAccessibility()
     Q_UNUSED(installed);
 }
 
-ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent)
+ClickableLabel::ClickableLabel(QWidget *parent) : QWidget(parent)
 {
     installAccessibility();
     setCursor(Qt::PointingHandCursor);
-    // It takes the focus once its window puts it in the tab order (linksLastInTabOrder).
+    // Laid out as a label: its size is set by its window.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+void ClickableLabel::setText(const QString &text)
+{
+    m_text = text;
+    update();
+}
+
+void ClickableLabel::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+void ClickableLabel::setWordWrap(bool wrap)
+{
+    m_wordWrap = wrap;
+    update();
+}
+
+QSize ClickableLabel::sizeHint() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    return {metrics.horizontalAdvance(m_text) + 1, metrics.height()};
 }
 
 void ClickableLabel::mousePressEvent(QMouseEvent *event) { m_pressed = event->button() == Qt::LeftButton; }
@@ -76,17 +102,19 @@ void ClickableLabel::keyPressEvent(QKeyEvent *event)
         event->accept(); // not passed on: a dialog's default button stays unpressed
         break;
     default:
-        QLabel::keyPressEvent(event);
+        QWidget::keyPressEvent(event);
     }
 }
 
-void ClickableLabel::paintEvent(QPaintEvent *event)
+void ClickableLabel::paintEvent(QPaintEvent *)
 {
-    QLabel::paintEvent(event);
+    QPainter painter(this);
+    const int flags = int(QStyle::visualAlignment(layoutDirection(), m_alignment))
+        | (m_wordWrap ? Qt::TextWordWrap : 0) | Qt::TextForceLeftToRight;
+    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), m_text, foregroundRole());
     if (!hasFocus())
         return;
     // A dotted frame in the link's own colour, which shows on any background it is drawn on.
-    QPainter painter(this);
     painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

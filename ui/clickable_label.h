@@ -1,15 +1,25 @@
 #pragma once
 
-#include <QLabel>
+#include <QWidget>
 
 namespace karunel {
 
-// A label that can be clicked, shown with a hand-shaped pointer. It takes the keyboard focus
-// by Tab, shows a frame while it has it, and Enter or Space press it as a click does.
-class ClickableLabel : public QLabel {
+// A label that can be clicked, shown with a hand-shaped pointer: plain text, drawn as a
+// label without interaction draws it. It takes the keyboard focus once its window puts it in
+// the tab order, shows a frame while it has it, and Enter or Space press it as a click does.
+// (A QLabel that can take the focus lays its text out as an editor does, which costs a
+// window's first frame more than all its other labels together.)
+class ClickableLabel : public QWidget {
     Q_OBJECT
 public:
     explicit ClickableLabel(QWidget *parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    void setAlignment(Qt::Alignment alignment);
+    void setWordWrap(bool wrap);
+    // One line of the text: what a label that sizes itself to its text would be.
+    QSize sizeHint() const override;
 
     // Exposes these labels to screen readers as links that can be pressed; once per program.
     static void installAccessibility();
@@ -27,6 +37,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QString m_text;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool m_wordWrap = false;
     bool m_pressed = false;
 };
 

@@ -87,9 +87,10 @@ frmKarunelResult::frmKarunelResult(QWidget *parent) : QMainWindow(parent)
     setUpProgramWindow(this, QStringLiteral("frmKarunelResult"), Qt::WindowMinimizeButtonHint);
     buildControls();
     buildMenus();
-    // A new result window always opens on its first tab.
+    // A new result window always opens on its first tab, with the focus on the tabs.
     TS->setCurrentIndex(0);
     raiseSelectedTabFrame();
+    TS->setFocus();
 }
 
 void frmKarunelResult::buildControls()
@@ -105,7 +106,7 @@ void frmKarunelResult::buildControls()
     bannerRect.setHeight(std::max(bannerRect.height(), Label61->sizeHint().height()));
     Label61->setGeometry(bannerRect);
     setTextColour(Label61, colours::teal);
-    connect(static_cast<ClickableLabel *>(Label61), &ClickableLabel::clicked, this, [] { OpenHomePage(); });
+    connect(Label61, &ClickableLabel::clicked, this, [] { OpenHomePage(); });
     Label61->setAccessibleDescription(tr("Opens the discussion board in your browser"));
 
     TS = new QTabWidget(client);

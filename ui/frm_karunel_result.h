@@ -52,7 +52,7 @@ private:
     // The sign the first tab shows: a sample until a sign from the table is shown.
     const SunSignRecord *m_shown = nullptr;
 
-    QLabel *Label61 = nullptr;
+    ClickableLabel *Label61 = nullptr;
     QTabWidget *TS = nullptr;
     QWidget *fraSunSign = nullptr;
     QWidget *fraAstroDesign = nullptr;

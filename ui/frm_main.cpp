@@ -186,7 +186,7 @@ void frmMain::buildControls()
     linksLastInTabOrder(cmdOpen, {Label14, lblCobrand, lblFullBrand});
     for (QPushButton *button : {cmdOpen, cmdProceed})
         button->setAutoDefault(false);
-    focusFrontPromotion();
+    showFrontPromotionOnly();
 }
 
 void frmMain::buildMenus()
@@ -241,14 +241,17 @@ void frmMain::bringToFront(PromotionInFront promotion)
     case PromotionInFront::Unchanged:
         break;
     }
-    focusFrontPromotion();
+    showFrontPromotionOnly();
 }
 
-void frmMain::focusFrontPromotion()
+void frmMain::showFrontPromotionOnly()
 {
-    // Only the offer in front can be seen, so only it is reached by Tab.
+    // The offers lie on top of each other and are opaque: only the one in front can be seen,
+    // so the one behind is not drawn at all, and only the one in front is reached by Tab.
     const QObjectList &stacking = fraFullBrand->children();
     const bool coBrandInFront = stacking.indexOf(lblCobrand) > stacking.indexOf(lblFullBrand);
+    lblCobrand->setVisible(coBrandInFront);
+    lblFullBrand->setVisible(!coBrandInFront);
     lblCobrand->setFocusPolicy(coBrandInFront ? Qt::TabFocus : Qt::NoFocus);
     lblFullBrand->setFocusPolicy(coBrandInFront ? Qt::NoFocus : Qt::TabFocus);
 }

@@ -43,7 +43,7 @@ private:
     void buildControls();
     void buildMenus();
     void load();
-    void focusFrontPromotion();
+    void showFrontPromotionOnly();
     int chosenDay() const;
     int chosenMonth() const;
     int chosenYear() const;

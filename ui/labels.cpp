@@ -4,6 +4,8 @@
 #include "look.h"
 #include "pictures.h"
 
+#include <QLabel>
+
 namespace karunel {
 
 void fitToText(QLabel *label)
@@ -57,7 +59,7 @@ ClickableLabel *linkLabel(
     link->setFont(underlined);
     setTextColour(link, colours::yellow);
     link->move(topLeft);
-    fitToText(link);
+    link->resize(link->sizeHint());
     return link;
 }
 

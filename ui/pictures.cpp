@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <array>
 #include <future>
 #include <vector>
 
@@ -13,12 +15,15 @@ namespace karunel {
 namespace {
 
 // The icon at the sizes title bars, task bars and window switchers draw it (larger ones come
-// from the icon theme, through the desktop entry), decoded from the resources.
+// from the icon theme, through the desktop entry), decoded from the resources. Decoding asks
+// every image plugin whether it knows the content, which loads them all; done on another core
+// at start, that also spares the main thread, whose menu bar asks the same for its icons.
 std::vector<QImage> decodeIconPictures()
 {
-    std::vector<QImage> pictures;
-    for (const int size : {16, 24, 32, 48, 64})
-        pictures.emplace_back(QStringLiteral(":/icons/karunel-%1.png").arg(size), "PNG");
+    constexpr std::array sizes{16, 24, 32, 48, 64};
+    std::vector<QImage> pictures(sizes.size());
+    std::ranges::transform(sizes, pictures.begin(),
+        [](int size) { return QImage(QStringLiteral(":/icons/karunel-%1.png").arg(size)); });
     return pictures;
 }
 

@@ -72,7 +72,8 @@ owner_of() { # the package that holds a file, by the path dpkg knows it under
 # Every library the program names comes from a package that Depends names.
 loaded=$(ldd "$usr/bin/Karunel")
 for soname in $(readelf -d "$usr/bin/Karunel" | grep -oP '\(NEEDED\).*\[\K[^]]+'); do
-    library=$(awk -v name="$soname" '$1 == name && $2 == "=>" { print $3 }' <<<"$loaded")
+    # "name => path", or the dynamic loader's own line: "/path/name (address)".
+    library=$(awk -v name="$soname" '$1 == name && $2 == "=>" { print $3 } $1 ~ ("/" name "$") { print $1 }' <<<"$loaded")
     owner=$(owner_of "$library")
     grep -qE "(^|, )${owner//+/\\+}( |,|$)" <<<"$depends" \
         || { echo "$soname comes from $owner, which Depends does not name" >&2; exit 1; }

@@ -185,6 +185,25 @@ private slots:
         }
     }
 
+    // The links come last in the tab order; a window still opens with the focus where it
+    // always had it.
+    void windowsOpenWithTheirFirstFocus_data()
+    {
+        QTest::addColumn<Window>("window");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("main window: the name") << Window::Main << "txtName";
+        QTest::newRow("result window: the tabs") << Window::Result << "qt_tabwidget_tabbar";
+        QTest::newRow("closing screen: Exit") << Window::Closing << "cmdClose";
+    }
+
+    void windowsOpenWithTheirFirstFocus()
+    {
+        QFETCH(Window, window);
+        QFETCH(QString, focus);
+        QVERIFY(activeWindowOf(window));
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    }
+
     void theOfferInFrontIsTheOneReached()
     {
         frmMain *main = qobject_cast<frmMain *>(activeWindowOf(Window::Main));

@@ -4,6 +4,7 @@
 #include "../support/test_windows.h"
 
 #include "bead_catalogue.h"
+#include "clickable_label.h"
 #include "engine_text.h"
 #include "report.h"
 #include "report_view.h"
@@ -137,7 +138,7 @@ private slots:
         checkLoadStep(main);
         for (const char *name : {"cboDate", "cboMonth", "cboYear"})
             QVERIFY(!control<QComboBox>(&main, name).isEditable());
-        QCOMPARE(control<QLabel>(&main, "lblCobrand").text(),
+        QCOMPARE(control<ClickableLabel>(&main, "lblCobrand").text(),
             QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your "
                            "site. Put your site's name &  link here. See \"Help\" for details. Click Here "
                            "for more info on co-branding."));
