@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <malloc.h>
+
 namespace {
 
 void describeCommandLine(QCommandLineParser &options)
@@ -51,6 +53,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(karunel::programVersion());
     answerHelpOrVersion(argc, argv);
 
+    // The helper threads below live for a moment at start; in the one memory arena they
+    // leave no arena of their own behind for the rest of the program's life.
+    mallopt(M_ARENA_MAX, 1);
     // The font configuration is read on another core while the program connects to the window
     // system; the icon's pictures too, once Qt runs (it must start in this thread).
     karunel::FontConfigurationAhead fonts;

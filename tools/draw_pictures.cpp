@@ -273,7 +273,10 @@ QImage drawIcon(int size)
 
 bool save(const QImage &image, const QString &path, const char *format)
 {
-    const bool ok = image.save(path, format, 95);
+    // Photographs as JPEG at a high quality; the icons as PNG at the smallest size, which is
+    // lossless whatever the level (Qt reads a PNG's quality as its compression).
+    const int quality = qstrcmp(format, "PNG") == 0 ? 0 : 95;
+    const bool ok = image.save(path, format, quality);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
     return ok;
 }
