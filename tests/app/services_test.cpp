@@ -484,7 +484,7 @@ private slots:
 
         SingleInstance next(path);
         {
-            const NoWaitGuard guard(1);
+            const NoWaitGuard guard(5);
             QCOMPARE(next.tryToRun(), runs);
         }
         QCOMPARE(next.holdsLock(), runs);

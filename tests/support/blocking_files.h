@@ -56,7 +56,8 @@ private:
 
 // Ends the test program with a message when the code it guards is still waiting after the
 // given seconds (0: no limit): a read that blocks would otherwise hang the run until the
-// test's time-out.
+// test's time-out. A blocked read never returns, so a few seconds catch it as surely as one,
+// without failing a test that a loaded machine (or a memory checker) merely slows down.
 class NoWaitGuard {
 public:
     explicit NoWaitGuard(unsigned seconds)

@@ -95,7 +95,7 @@ private slots:
         SingleInstance instance(dir.filePath(QStringLiteral("Karunel.lock")));
         forms::loadMain(); // made beforehand, so that the guard times the reading alone
         {
-            const NoWaitGuard guard(blocking ? 1 : 0);
+            const NoWaitGuard guard(blocking ? 5 : 0);
             StartUp(instance, dir.filePath(name));
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -216,7 +216,7 @@ private slots:
         main.show();
         m_desktop.openPaths = {path};
         {
-            const NoWaitGuard guard(blocking ? 1 : 0);
+            const NoWaitGuard guard(blocking ? 5 : 0);
             control<QPushButton>(&main, "cmdOpen").click();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
