@@ -1,5 +1,6 @@
 #include "qt_desktop.h"
 
+#include "print_module.h"
 #include "print_view.h"
 
 #include <QAbstractButton>
@@ -10,8 +11,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -94,13 +93,14 @@ QString QtDesktop::openFileName(const FileDialogRequest &request)
 
 bool QtDesktop::printDocument(const QTextDocument &document)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(paperForLocale());
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted)
+    static const PrintWithDialog print = loadPrintModule(printModuleFolders());
+    if (!print) {
+        // Only a broken install lacks it; the program goes on without printing.
+        qWarning("Karunel: no %s in %s", kPrintModuleName,
+            qPrintable(printModuleFolders().join(QStringLiteral(", "))));
         return false;
-    document.print(&printer);
-    return true;
+    }
+    return print(document, paperForLocale(), QApplication::activeWindow());
 }
 
 QString QtDesktop::saveFileName(const FileDialogRequest &request)

@@ -66,17 +66,25 @@ test "$(stat -c %a "$usr/bin/Karunel")" = 755
 ! readelf -S "$usr/bin/Karunel" | grep -qF '.symtab'
 ! readelf -d "$usr/bin/Karunel" | grep -qE 'R(UN)?PATH'
 test "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/Karunel" --version)" = "Karunel $version"
+# The print module is where the program looks for it: in the folder its own folder names.
+module_folder=$(strings -n 6 "$usr/bin/Karunel" | grep -E '^(\.\./)+lib(/[^/]+)*/karunel$' | head -n1)
+test -n "$module_folder" && test -s "$usr/bin/$module_folder/karunel_print.so" \
+    || { echo "the print module is not in the folder the program looks in ($module_folder)" >&2; exit 1; }
+! readelf -d "$usr/bin/Karunel" | grep -qF libQt6PrintSupport \
+    || { echo "the program links Qt's print support, which its module should bring" >&2; exit 1; }
 owner_of() { # the package that holds a file, by the path dpkg knows it under
     { dpkg -S "$1" 2>/dev/null || dpkg -S "$(realpath "$1")"; } | head -n1 | cut -d: -f1
 }
-# Every library the program names comes from a package that Depends names.
-loaded=$(ldd "$usr/bin/Karunel")
-for soname in $(readelf -d "$usr/bin/Karunel" | grep -oP '\(NEEDED\).*\[\K[^]]+'); do
-    # "name => path", or the dynamic loader's own line: "/path/name (address)".
-    library=$(awk -v name="$soname" '$1 == name && $2 == "=>" { print $3 } $1 ~ ("/" name "$") { print $1 }' <<<"$loaded")
-    owner=$(owner_of "$library")
-    grep -qE "(^|, )${owner//+/\\+}( |,|$)" <<<"$depends" \
-        || { echo "$soname comes from $owner, which Depends does not name" >&2; exit 1; }
+# Every library the program and its module name comes from a package that Depends names.
+for binary in "$usr/bin/Karunel" "$usr/bin/$module_folder/karunel_print.so"; do
+    loaded=$(ldd "$binary")
+    for soname in $(readelf -d "$binary" | grep -oP '\(NEEDED\).*\[\K[^]]+'); do
+        # "name => path", or the dynamic loader's own line: "/path/name (address)".
+        library=$(awk -v name="$soname" '$1 == name && $2 == "=>" { print $3 } $1 ~ ("/" name "$") { print $1 }' <<<"$loaded")
+        owner=$(owner_of "$library")
+        grep -qE "(^|, )${owner//+/\\+}( |,|$)" <<<"$depends" \
+            || { echo "$soname comes from $owner, which Depends does not name" >&2; exit 1; }
+    done
 done
 
 # Removing it leaves nothing behind.

@@ -8,6 +8,7 @@
 
 #include "clickable_label.h"
 #include "frm_about.h"
+#include "print_module.h"
 #include "print_view.h"
 #include "settings_store.h"
 #include "single_instance.h"
@@ -16,6 +17,7 @@
 #include "web_links.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -27,6 +29,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <optional>
 
@@ -210,6 +213,35 @@ private slots:
                  "You may be pioneers in your fields", "Karunel Results", "Benefits of Rudraksh",
                  "Three Mukhi Rudraksha", "Rituals To Wear"})
             QVERIFY2(text.contains(QLatin1String(part)), part);
+    }
+
+    // The print dialog comes from the print module, and Qt's print support with it: loaded on
+    // the first print, never at start.
+    void printDialogComesFromItsModule()
+    {
+        const auto printSupportLoaded = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport");
+        };
+        QVERIFY(!printSupportLoaded());
+        QVERIFY(!loadPrintModule({QStringLiteral("/nonexistent")}));
+        const PrintWithDialog print =
+            loadPrintModule({QStringLiteral("/nonexistent"), QStringLiteral(KARUNEL_TEST_PRINT_MODULE_DIR)});
+        QVERIFY(print);
+        QVERIFY(printSupportLoaded());
+
+        QString dialogClass;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                dialogClass = QString::fromLatin1(dialog->metaObject()->className());
+                dialog->close();
+            }
+        });
+        closer.start(10);
+        const QTextDocument document(QStringLiteral("Karunel"));
+        QVERIFY(!print(document, QPageSize(QPageSize::A4), nullptr)); // cancelled
+        QCOMPARE(dialogClass, QStringLiteral("QPrintDialog"));
     }
 
     void paperColoursAreDark()
