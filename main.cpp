@@ -1,5 +1,4 @@
 #include "look.h"
-#include "pictures.h"
 #include "program_info.h"
 #include "qt_desktop.h"
 #include "reading_handoff.h"
@@ -9,8 +8,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-
-#include <malloc.h>
 
 namespace {
 
@@ -53,14 +50,10 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(karunel::programVersion());
     answerHelpOrVersion(argc, argv);
 
-    // The helper threads below live for a moment at start; in the one memory arena they
-    // leave no arena of their own behind for the rest of the program's life.
-    mallopt(M_ARENA_MAX, 1);
     // The font configuration is read on another core while the program connects to the window
-    // system; the icon's pictures too, once Qt runs (it must start in this thread).
+    // system.
     karunel::FontConfigurationAhead fonts;
     QApplication app(argc, argv);
-    karunel::decodeProgramIconAhead();
     // Its windows belong to its desktop entry (Wayland's app id, start-up feedback).
     QGuiApplication::setDesktopFileName(karunel::programDesktopId());
     // The program ends only through QuitAll, from the closing screen.

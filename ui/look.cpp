@@ -2,7 +2,9 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QMenuBar>
 #include <QPixmapCache>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QWidget>
@@ -10,6 +12,24 @@
 #include <fontconfig/fontconfig.h>
 
 namespace karunel {
+namespace {
+
+// Fusion, but for the icon of a menu bar's overflow button. Our menu bars never overflow (two
+// or three menus across a window of fixed width), so that button is never shown; its icon,
+// read from a PNG of Qt's without a named format, would have every image plugin loaded at
+// start only to be asked whether it can read a PNG.
+class ProgramStyle : public QProxyStyle {
+public:
+    ProgramStyle() : QProxyStyle(QStringLiteral("Fusion")) { }
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (icon == SP_ToolBarHorizontalExtensionButton && qobject_cast<const QMenuBar *>(widget))
+            return {};
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
+
+} // namespace
 
 QFont verdana(qreal points, bool bold, bool underline)
 {
@@ -31,7 +51,7 @@ QFont msSansSerif(qreal points)
 
 void setUpLook()
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new ProgramStyle);
     // DejaVu Sans is Verdana's close cousin in widths and x-height.
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));

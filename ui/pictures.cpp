@@ -4,47 +4,23 @@
 #include "engine_text.h"
 
 #include <QHash>
-
-#include <algorithm>
-#include <array>
-#include <future>
-#include <vector>
+#include <QImageReader>
 
 namespace karunel {
 
-namespace {
-
-// The icon at the sizes title bars, task bars and window switchers draw it (larger ones come
-// from the icon theme, through the desktop entry), decoded from the resources. Decoding asks
-// every image plugin whether it knows the content, which loads them all; done on another core
-// at start, that also spares the main thread, whose menu bar asks the same for its icons.
-std::vector<QImage> decodeIconPictures()
-{
-    constexpr std::array sizes{16, 24, 32, 48, 64};
-    std::vector<QImage> pictures(sizes.size());
-    std::ranges::transform(sizes, pictures.begin(),
-        [](int size) { return QImage(QStringLiteral(":/icons/karunel-%1.png").arg(size)); });
-    return pictures;
-}
-
-std::future<std::vector<QImage>> &iconPicturesAhead()
-{
-    static std::future<std::vector<QImage>> pictures;
-    return pictures;
-}
-
-} // namespace
-
-void decodeProgramIconAhead() { iconPicturesAhead() = std::async(std::launch::async, decodeIconPictures); }
-
 QIcon programIcon()
 {
-    // Built once: every window carries it.
+    // Built once: every window carries it. At the sizes title bars, task bars and window
+    // switchers draw it (larger ones come from the icon theme, through the desktop entry).
+    // Read as the PNGs they are: a picture read without its format named has every image
+    // plugin loaded to be asked whether it knows the content.
     static const QIcon icon = [] {
-        std::future<std::vector<QImage>> &ahead = iconPicturesAhead();
         QIcon sizes;
-        for (const QImage &picture : ahead.valid() ? ahead.get() : decodeIconPictures())
-            sizes.addPixmap(QPixmap::fromImage(picture));
+        for (const int size : {16, 24, 32, 48, 64}) {
+            QImageReader reader(QStringLiteral(":/icons/karunel-%1.png").arg(size), "png");
+            reader.setAutoDetectImageFormat(false);
+            sizes.addPixmap(QPixmap::fromImage(reader.read()));
+        }
         return sizes;
     }();
     return icon;

@@ -11,8 +11,6 @@ namespace karunel {
 
 // The program's icon at every size a window's icon is drawn in.
 QIcon programIcon();
-// Starts decoding the icon's pictures on another core, for programIcon() to take later.
-void decodeProgramIconAhead();
 
 // A picture from the resources, shown at `shown` device-independent pixels on a screen with
 // this pixel ratio. The sources are drawn at twice the shown size and scaled smoothly.

@@ -135,6 +135,10 @@ check "Quit on the closing screen ends the program with status 0" ended_with "$q
 # One instance runs; a second says so and ends, without a window and without settings.
 start_karunel; first=$started
 check "first instance shows its main window" quiet window_of "$first" "$main_window"
+# What the main window does not need stays unloaded: Qt's print support comes with the first
+# print, an image plugin with the first picture that needs one.
+loads_only_what_it_shows() { ! grep -qE 'libQt6PrintSupport|/imageformats/' "/proc/$first/maps"; }
+check "the main window's start loads neither print support nor an image plugin" loads_only_what_it_shows
 settings_before=$(find "$XDG_CONFIG_HOME" -type f -exec md5sum {} + | sort)
 start_karunel; second=$started
 box=$(window_of "$second" "$message_box")
