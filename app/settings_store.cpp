@@ -62,30 +62,38 @@ QString settingsFilePath()
     return home.isEmpty() ? QString() : home + path;
 }
 
-bool settingsStoreReadable()
+namespace {
+
+// The settings file's path when its settings can be read: the file is a regular file that
+// opens, or there is none yet. The empty string for a FIFO, a device, a folder, a file that
+// cannot be opened, or when there is no place for settings this run. Qt reads the file
+// itself, with a plain open, so only a regular file is handed to it.
+QString readableSettingsPath()
 {
-    const QString path = settingsFilePath();
+    QString path = settingsFilePath();
     if (path.isEmpty())
-        return false;
+        return {};
     switch (fileKindAt(path)) {
     case FileKind::Absent:
-        return true;
+        return path;
     case FileKind::Regular: {
         QFile file;
-        return openRegularFile(file, path);
+        return openRegularFile(file, path) ? path : QString();
     }
     case FileKind::Other:
         break;
     }
-    return false;
+    return {};
 }
+
+} // namespace
 
 QString ReadStoredSetting(const QString &key)
 {
-    // Qt reads the file itself, with a plain open: only a regular file is handed to it.
-    if (!settingsStoreReadable())
+    const QString path = readableSettingsPath();
+    if (path.isEmpty())
         return {};
-    QSettings settings(settingsFilePath(), QSettings::IniFormat);
+    QSettings settings(path, QSettings::IniFormat);
     return UnscrambleText(settings.value(storedKey(key)).toString());
 }
 
@@ -93,9 +101,10 @@ bool WriteStoredSetting(const QString &key, const QString &value)
 {
     // What cannot be read is never written over: Qt would replace a FIFO or a device with
     // a new file.
-    if (!settingsStoreReadable())
+    const QString path = readableSettingsPath();
+    if (path.isEmpty())
         return false;
-    QSettings settings(settingsFilePath(), QSettings::IniFormat);
+    QSettings settings(path, QSettings::IniFormat);
     settings.setValue(storedKey(key), ScrambleText(value));
     settings.sync();
     return settings.status() == QSettings::NoError;

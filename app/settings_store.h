@@ -14,11 +14,6 @@ QString ReadStoredSetting(const QString &key);
 // that cannot be read is left as it is.
 bool WriteStoredSetting(const QString &key, const QString &value);
 
-// True when the settings can be read: the file is a regular file that opens, or there is
-// none yet. False for a FIFO, a device, a folder, a file that cannot be opened, or when
-// there is no place for settings this run.
-bool settingsStoreReadable();
-
 // Where the settings are kept; the empty string when there is no place for them this run.
 QString settingsFilePath();
 

@@ -26,11 +26,10 @@ std::optional<QDate> storedReminderDate(const QString &text)
 
 void RunUpdateReminder()
 {
-    // A store that cannot be read ends the reminder at once: no message, nothing written.
-    if (!settingsStoreReadable())
-        return;
     const QDate today = desktop().today();
     const QString stored = ReadStoredSetting(reminderKey());
+    // The first run; or a store that cannot be read, which then ends the reminder without a
+    // message and is left as it is.
     if (stored.isEmpty()) {
         WriteStoredSetting(reminderKey(), today.toString(dateFormat()));
         return;

@@ -13,6 +13,7 @@
 #include "reading_state.h"
 #include "report_view.h"
 #include "saved_reading.h"
+#include "sign_fields.h"
 #include "twips.h"
 #include "web_links.h"
 
@@ -198,9 +199,7 @@ void frmKarunelResult::buildSignTab()
     picSunSign->setAccessibleName(tr("Picture of the sign"));
     picSunSign->setPixmap(signPicture(kSample.pictureKey, picSunSign->devicePixelRatioF()));
 
-    m_shown = &kSample;
-    for (const SignFieldRow &row : kSignFields)
-        setValue(row.field, shownText("SunSignTable", kSample.*row.value));
+    showValues(kSample);
 }
 
 void frmKarunelResult::buildReportTab()
@@ -238,22 +237,24 @@ void frmKarunelResult::buildMenus()
     addShortcut(this, QKeySequence::Save, [this] { save(); });
 }
 
-void frmKarunelResult::setValue(SignField field, const QString &value)
+void frmKarunelResult::showValues(const SunSignRecord &sign)
 {
-    const auto n = static_cast<std::size_t>(field);
-    QLabel *label = lblResult[n];
-    label->setText(value);
-    if (!label->wordWrap())
-        fitToText(label);
-    // A screen reader hears the caption with the value: "Element: Earth".
-    label->setAccessibleName(lblCaption[n]->text() + QStringLiteral(": ") + value);
+    m_shown = &sign;
+    for (const SignFieldRow &row : kSignFields) {
+        const auto n = static_cast<std::size_t>(row.field);
+        const QString value = shownText("SunSignTable", sign.*row.value);
+        QLabel *label = lblResult[n];
+        label->setText(value);
+        if (!label->wordWrap())
+            fitToText(label);
+        // A screen reader hears the caption with the value: "Element: Earth".
+        label->setAccessibleName(lblCaption[n]->text() + QStringLiteral(": ") + value);
+    }
 }
 
 void frmKarunelResult::showSign(const SunSignRecord &sign)
 {
-    m_shown = &sign;
-    for (const SignFieldRow &row : kSignFields)
-        setValue(row.field, shownText("SunSignTable", sign.*row.value));
+    showValues(sign);
     txtTraits[0]->setPlainText(shownText("SunSignTable", sign.positiveTraits));
     txtTraits[1]->setPlainText(shownText("SunSignTable", sign.negativeTraits));
     picSunSign->setPixmap(signPicture(sign.pictureKey, picSunSign->devicePixelRatioF()));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "report.h"
-#include "sign_fields.h"
+#include "sun_sign.h"
 
 #include <QMainWindow>
 
@@ -45,7 +45,8 @@ private:
     void buildSignTab();
     void buildReportTab();
     void buildMenus();
-    void setValue(SignField field, const QString &value);
+    // The sign's values beside their captions; the sign is kept as the one shown.
+    void showValues(const SunSignRecord &sign);
     // Every change of the report or a trait box, and every mouse event over them.
     void watchForClipboardRule(QTextEdit *box);
 

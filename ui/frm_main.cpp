@@ -247,13 +247,12 @@ void frmMain::bringToFront(PromotionInFront promotion)
 void frmMain::showFrontPromotionOnly()
 {
     // The offers lie on top of each other and are opaque: only the one in front can be seen,
-    // so the one behind is not drawn at all, and only the one in front is reached by Tab.
+    // so the one behind is not drawn at all, and Tab, which passes over hidden widgets,
+    // reaches only the one in front.
     const QObjectList &stacking = fraFullBrand->children();
     const bool coBrandInFront = stacking.indexOf(lblCobrand) > stacking.indexOf(lblFullBrand);
     lblCobrand->setVisible(coBrandInFront);
     lblFullBrand->setVisible(!coBrandInFront);
-    lblCobrand->setFocusPolicy(coBrandInFront ? Qt::TabFocus : Qt::NoFocus);
-    lblFullBrand->setFocusPolicy(coBrandInFront ? Qt::NoFocus : Qt::TabFocus);
 }
 
 int frmMain::chosenDay() const { return cboDate->currentIndex() + 1; }

@@ -29,12 +29,12 @@ void StartUp(SingleInstance &instance, const QString &readingToOpen, ReadingHand
     if (!mayRun) {
         // A reading named at this start goes to the instance that runs, which opens it; this
         // start then ends without a word. A start without one only says the program runs.
-        if (!readingToOpen.isEmpty() && ReadingHandoff::handOver(instance.socketPath(), readingToOpen)) {
-            QuitAll();
-            return;
-        }
-        desktop().showMessage(QCoreApplication::translate("karunel::StartUp", "Application is already running"),
-            MessageIcon::Information);
+        const bool handedOver =
+            !readingToOpen.isEmpty() && ReadingHandoff::handOver(instance.socketPath(), readingToOpen);
+        if (!handedOver)
+            desktop().showMessage(
+                QCoreApplication::translate("karunel::StartUp", "Application is already running"),
+                MessageIcon::Information);
         QuitAll();
         return;
     }

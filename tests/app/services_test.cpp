@@ -50,16 +50,23 @@ std::future<bool> handOverElsewhere(const QString &socket, const QString &readin
     return std::async(std::launch::async, [=] { return ReadingHandoff::handOver(socket, reading); });
 }
 
+// The address of a local socket file (the test's paths are short enough for one).
+sockaddr_un addressOf(const QString &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(
+        address.sun_path, name.constData(), std::min<std::size_t>(name.size(), sizeof address.sun_path - 1));
+    return address;
+}
+
 // A stranger on the running instance's socket, sending whatever it likes.
 class Stranger {
 public:
     explicit Stranger(const QString &path) : m_socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
     {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray name = QFile::encodeName(path);
-        std::memcpy(address.sun_path, name.constData(),
-            std::min<std::size_t>(name.size(), sizeof address.sun_path - 1));
+        const sockaddr_un address = addressOf(path);
         m_connected = ::connect(m_socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
     }
     ~Stranger() { ::close(m_socket); }
@@ -88,11 +95,7 @@ private:
 bool leaveDeadSocket(const QString &path)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
-    std::memcpy(
-        address.sun_path, name.constData(), std::min<std::size_t>(name.size(), sizeof address.sun_path - 1));
+    const sockaddr_un address = addressOf(path);
     const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
     ::close(fd);
     return bound && QFileInfo::exists(path);
