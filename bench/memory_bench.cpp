@@ -66,7 +66,7 @@ int main(int argc, char *argv[])
     const int cycles = argc > 1 ? std::max(101, atoi(argv[1])) : 1000;
 
     const auto readings = measure(cycles, [](int i) {
-        frmMain &main = forms::loadMain();
+        MainWindow &main = forms::loadMain();
         main.show();
         control<QLineEdit>(&main, "txtName").setText(QStringLiteral("Asha"));
         control<QComboBox>(&main, "cboDate").setCurrentIndex(i % 28);

@@ -138,13 +138,13 @@ int main(int argc, char *argv[])
     const double mainTime = median(
         runs, nothing,
         [] {
-            frmMain &main = forms::loadMain();
+            MainWindow &main = forms::loadMain();
             main.show();
             main.grab();
         },
         [] { discardAllWindows(); });
     // The same widgets with the same texts and entries, without the program's look and logic.
-    std::unique_ptr<frmMain> model(new frmMain);
+    std::unique_ptr<MainWindow> model(new MainWindow);
     QMainWindow *bare = nullptr;
     const double bareTime = median(
         runs, nothing,
@@ -167,7 +167,7 @@ int main(int argc, char *argv[])
     const double readingTime = median(
         runs,
         [] {
-            frmMain &main = forms::loadMain();
+            MainWindow &main = forms::loadMain();
             main.show();
             control<QLineEdit>(&main, "txtName").setText(QStringLiteral("Asha"));
             control<QComboBox>(&main, "cboDate").setCurrentIndex(22);

@@ -1,11 +1,11 @@
 #include "forms.h"
 
+#include "about_window.h"
+#include "closing_screen.h"
 #include "desktop.h"
-#include "frm_about.h"
-#include "frm_closing.h"
-#include "frm_karunel_result.h"
-#include "frm_main.h"
+#include "main_window.h"
 #include "reading_state.h"
+#include "result_window.h"
 #include "saved_reading.h"
 #include "shutdown.h"
 
@@ -18,9 +18,9 @@ namespace karunel::forms {
 namespace {
 
 struct Loaded {
-    QPointer<frmMain> main;
-    QPointer<frmKarunelResult> result;
-    QPointer<frmClosing> closing;
+    QPointer<MainWindow> main;
+    QPointer<ResultWindow> result;
+    QPointer<ClosingScreen> closing;
 };
 
 Loaded &loaded()
@@ -61,17 +61,17 @@ void unload(QPointer<Window> &slot)
 
 } // namespace
 
-frmMain *mainWindow() { return loaded().main.data(); }
-frmMain &loadMain() { return load(loaded().main); }
-frmKarunelResult *resultWindow() { return loaded().result.data(); }
-frmKarunelResult &loadResult() { return load(loaded().result); }
-frmClosing *closingScreen() { return loaded().closing.data(); }
+MainWindow *mainWindow() { return loaded().main.data(); }
+MainWindow &loadMain() { return load(loaded().main); }
+ResultWindow *resultWindow() { return loaded().result.data(); }
+ResultWindow &loadResult() { return load(loaded().result); }
+ClosingScreen *closingScreen() { return loaded().closing.data(); }
 
-frmClosing &loadClosing()
+ClosingScreen &loadClosing()
 {
     if (loaded().closing)
         return *loaded().closing;
-    frmClosing &closing = load(loaded().closing);
+    ClosingScreen &closing = load(loaded().closing);
     closing.showOnTop();
     return closing;
 }
@@ -80,7 +80,7 @@ void hideClosingScreen() { loadClosing().hide(); }
 
 void showAbout()
 {
-    frmAbout about(QApplication::activeWindow());
+    AboutWindow about(QApplication::activeWindow());
     centreOnScreen(&about);
     about.exec();
 }
@@ -91,19 +91,19 @@ void openReading(const QString &path)
     const std::optional<QString> sign = hasReadingSuffix(path) ? readSavedReading(path) : std::nullopt;
     if (!sign) {
         desktop().showMessage(
-            QCoreApplication::translate("karunel::frmMain", "Please Check The File."), MessageIcon::Stop);
+            QCoreApplication::translate("karunel::MainWindow", "Please Check The File."), MessageIcon::Stop);
         return;
     }
     readingState().sign = *sign;
     ShowSunSign();
     ComposeReport();
-    frmKarunelResult &result = loadResult();
+    ResultWindow &result = loadResult();
     result.show();
     // The main window goes, as after a reading; the closing screen its close brings up goes
     // again at once, as does one already up.
-    if (frmMain *main = mainWindow())
+    if (MainWindow *main = mainWindow())
         main->close();
-    if (frmClosing *closing = closingScreen())
+    if (ClosingScreen *closing = closingScreen())
         closing->hide();
     result.raise();
     result.activateWindow();

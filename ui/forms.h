@@ -4,22 +4,22 @@ class QString;
 
 namespace karunel {
 
-class frmMain;
-class frmKarunelResult;
-class frmClosing;
+class MainWindow;
+class ResultWindow;
+class ClosingScreen;
 
 // The program's windows and the traffic between them. Every window exists at most once and
 // is created when first used; creating a window runs its load step and adds it to the
 // program's loaded windows, which QuitAll unloads.
 namespace forms {
 
-frmMain *mainWindow(); // the loaded main window, or nullptr
-frmMain &loadMain();
-frmKarunelResult *resultWindow();
-frmKarunelResult &loadResult();
-frmClosing *closingScreen();
+MainWindow *mainWindow(); // the loaded main window, or nullptr
+MainWindow &loadMain();
+ResultWindow *resultWindow();
+ResultWindow &loadResult();
+ClosingScreen *closingScreen();
 // Loading the closing screen also shows it.
-frmClosing &loadClosing();
+ClosingScreen &loadClosing();
 // For flows that close a window only to show the other one: the closing screen that the
 // close brought up goes again at once.
 void hideClosingScreen();

@@ -39,7 +39,7 @@ QTextCharFormat plain(bool bold = false)
 // A caption as the result window shows it.
 QString captionText(const char *caption)
 {
-    return QCoreApplication::translate("karunel::frmKarunelResult", caption);
+    return QCoreApplication::translate("karunel::ResultWindow", caption);
 }
 
 void writeSignDetails(QTextCursor &cursor, const SunSignRecord &sign)

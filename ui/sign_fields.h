@@ -32,29 +32,28 @@ struct SignFieldRow {
 };
 
 inline constexpr std::array<SignFieldRow, 10> kSignFields{{
-    {SignField::Sign, QT_TRANSLATE_NOOP("karunel::frmKarunelResult", "Sign"), &SunSignRecord::name},
-    {SignField::Element, QT_TRANSLATE_NOOP("karunel::frmKarunelResult", "Element"), &SunSignRecord::element},
-    {SignField::RulingPlanet, QT_TRANSLATE_NOOP("karunel::frmKarunelResult", "Ruling Planet"),
+    {SignField::Sign, QT_TRANSLATE_NOOP("karunel::ResultWindow", "Sign"), &SunSignRecord::name},
+    {SignField::Element, QT_TRANSLATE_NOOP("karunel::ResultWindow", "Element"), &SunSignRecord::element},
+    {SignField::RulingPlanet, QT_TRANSLATE_NOOP("karunel::ResultWindow", "Ruling Planet"),
         &SunSignRecord::rulingPlanet},
-    {SignField::LuckyNumber, QT_TRANSLATE_NOOP("karunel::frmKarunelResult", "Lucky Number"),
+    {SignField::LuckyNumber, QT_TRANSLATE_NOOP("karunel::ResultWindow", "Lucky Number"),
         &SunSignRecord::luckyNumber},
-    {SignField::LuckyColor, QT_TRANSLATE_NOOP("karunel::frmKarunelResult", "Lucky Color"),
+    {SignField::LuckyColor, QT_TRANSLATE_NOOP("karunel::ResultWindow", "Lucky Color"),
         &SunSignRecord::luckyColor},
-    {SignField::LuckyDay, QT_TRANSLATE_NOOP("karunel::frmKarunelResult", "Lucky Day"),
-        &SunSignRecord::luckyDay},
-    {SignField::BirthStone, QT_TRANSLATE_NOOP("karunel::frmKarunelResult", "Birth Stone"),
+    {SignField::LuckyDay, QT_TRANSLATE_NOOP("karunel::ResultWindow", "Lucky Day"), &SunSignRecord::luckyDay},
+    {SignField::BirthStone, QT_TRANSLATE_NOOP("karunel::ResultWindow", "Birth Stone"),
         &SunSignRecord::birthStone},
-    {SignField::Quality, QT_TRANSLATE_NOOP("karunel::frmKarunelResult", "Quality"), &SunSignRecord::quality},
-    {SignField::Compatibility, QT_TRANSLATE_NOOP("karunel::frmKarunelResult", "Compatibility"),
+    {SignField::Quality, QT_TRANSLATE_NOOP("karunel::ResultWindow", "Quality"), &SunSignRecord::quality},
+    {SignField::Compatibility, QT_TRANSLATE_NOOP("karunel::ResultWindow", "Compatibility"),
         &SunSignRecord::compatibility},
-    {SignField::FamousPerson, QT_TRANSLATE_NOOP("karunel::frmKarunelResult", "Famous Person"),
+    {SignField::FamousPerson, QT_TRANSLATE_NOOP("karunel::ResultWindow", "Famous Person"),
         &SunSignRecord::famousPeople},
 }};
 
 // The captions above the two trait paragraphs.
 inline constexpr std::array<const char *, 2> kTraitCaptions{
-    QT_TRANSLATE_NOOP("karunel::frmKarunelResult", "Positive Traits"),
-    QT_TRANSLATE_NOOP("karunel::frmKarunelResult", "Negative Traits"),
+    QT_TRANSLATE_NOOP("karunel::ResultWindow", "Positive Traits"),
+    QT_TRANSLATE_NOOP("karunel::ResultWindow", "Negative Traits"),
 };
 
 } // namespace karunel

@@ -3,7 +3,7 @@
 #include "co_brand.h"
 #include "desktop.h"
 #include "forms.h"
-#include "frm_main.h"
+#include "main_window.h"
 #include "pictures.h"
 #include "reading_handoff.h"
 #include "shutdown.h"
@@ -17,7 +17,7 @@ namespace karunel {
 void CoBrand_Randomize()
 {
     intCoBrandRandomNumber = coBrandNumber(desktop().randomFraction());
-    if (frmMain *main = forms::mainWindow())
+    if (MainWindow *main = forms::mainWindow())
         main->bringToFront(promotionFor(intCoBrandRandomNumber));
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "closing_screen.h"
 #include "forms.h"
-#include "frm_closing.h"
-#include "frm_karunel_result.h"
-#include "frm_main.h"
+#include "main_window.h"
 #include "reading_state.h"
 #include "referral.h"
+#include "result_window.h"
 #include "shutdown.h"
 
 #include <QCoreApplication>
@@ -44,12 +44,12 @@ inline void discardAllWindows()
 }
 
 // A reading for the sign, shown in the result window as a reading or an opened file shows it.
-inline frmKarunelResult &shownReading(const QString &sign)
+inline ResultWindow &shownReading(const QString &sign)
 {
     readingState().sign = sign;
     ShowSunSign();
     ComposeReport();
-    frmKarunelResult &result = forms::loadResult();
+    ResultWindow &result = forms::loadResult();
     result.show();
     return result;
 }

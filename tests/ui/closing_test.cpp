@@ -6,9 +6,9 @@
 #include "../support/read_only.h"
 #include "../support/test_windows.h"
 
+#include "about_window.h"
 #include "clickable_label.h"
 #include "co_brand.h"
-#include "frm_about.h"
 #include "settings_store.h"
 #include "single_instance.h"
 #include "start_up.h"
@@ -49,9 +49,9 @@ class ClosingTest : public ProgramTest {
     Q_OBJECT
 
 private:
-    frmClosing &activeClosingScreen()
+    ClosingScreen &activeClosingScreen()
     {
-        frmClosing &closing = forms::loadClosing();
+        ClosingScreen &closing = forms::loadClosing();
         QApplication::setActiveWindow(&closing);
         closing.activateWindow();
         return closing;
@@ -76,10 +76,10 @@ private slots:
         QFETCH(double, fraction);
         QFETCH(int, appeal);
         m_desktop.fractions = {fraction};
-        frmClosing &closing = forms::loadClosing();
+        ClosingScreen &closing = forms::loadClosing();
         QCOMPARE(m_desktop.seeds, 1);
         const QLabel &shown = control<QLabel>(&closing, "Label2");
-        QCOMPARE(shown.text(), frmClosing::appeals()[static_cast<std::size_t>(appeal)]);
+        QCOMPARE(shown.text(), ClosingScreen::appeals()[static_cast<std::size_t>(appeal)]);
         QVERIFY(closing.isVisible());
         QVERIFY(closing.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(closing.testAttribute(Qt::WA_ShowWithoutActivating));
@@ -87,12 +87,12 @@ private slots:
         m_desktop.fractions = {0.9};
         forms::hideClosingScreen();
         forms::loadClosing().showOnTop();
-        QCOMPARE(shown.text(), frmClosing::appeals()[static_cast<std::size_t>(appeal)]);
+        QCOMPARE(shown.text(), ClosingScreen::appeals()[static_cast<std::size_t>(appeal)]);
     }
 
     void placeholdersClearAndReturn()
     {
-        frmClosing &closing = activeClosingScreen();
+        ClosingScreen &closing = activeClosingScreen();
         auto &name = control<QLineEdit>(&closing, "txtName");
         auto &email = control<QLineEdit>(&closing, "txtEmail");
         auto &friendName = control<QLineEdit>(&closing, "txtFriendName");
@@ -126,7 +126,7 @@ private slots:
 
     void tabOrder()
     {
-        frmClosing &closing = activeClosingScreen();
+        ClosingScreen &closing = activeClosingScreen();
         QVERIFY(QTest::qWaitForWindowActive(&closing));
         QCOMPARE(QApplication::focusWidget(), &control<QWidget>(&closing, "cmdClose"));
         for (const char *next :
@@ -140,7 +140,7 @@ private slots:
 
     void typedSpacesAreRefusedInAddresses()
     {
-        frmClosing &closing = activeClosingScreen();
+        ClosingScreen &closing = activeClosingScreen();
         for (const char *name : {"txtEmail", "txtFriendEmail"}) {
             auto *box = &control<QLineEdit>(&closing, name);
             m_desktop.messages.clear();
@@ -171,7 +171,7 @@ private slots:
 
     void submitSendsTheFormAsItStands()
     {
-        frmClosing &closing = forms::loadClosing();
+        ClosingScreen &closing = forms::loadClosing();
         auto &submit = control<QPushButton>(&closing, "cmdSubmit");
         submit.click();
         QCOMPARE(m_desktop.messageTexts(), QStringList{"Please Enter Proper Email Address"});
@@ -202,7 +202,7 @@ private slots:
     void closingTheMainWindowBringsUpTheClosingScreen()
     {
         QFETCH(bool, byMenu);
-        frmMain &main = forms::loadMain();
+        MainWindow &main = forms::loadMain();
         main.show();
         if (byMenu)
             control<QAction>(&main, "mnuExit").trigger();
@@ -223,7 +223,7 @@ private slots:
 
     void closingTheResultWindowBringsUpTheClosingScreen()
     {
-        frmKarunelResult &result = shownReading(QStringLiteral("Leo"));
+        ResultWindow &result = shownReading(QStringLiteral("Leo"));
         control<QAction>(&result, "mnuExit").trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!forms::resultWindow());
@@ -260,7 +260,7 @@ private slots:
         QFETCH(double, fraction);
         QFETCH(PromotionInFront, before);
         QFETCH(PromotionInFront, after);
-        frmMain &main = forms::loadMain();
+        MainWindow &main = forms::loadMain();
         main.bringToFront(before);
         m_desktop.fractions = {fraction};
         CoBrand_Randomize();
@@ -384,12 +384,12 @@ private slots:
     void aboutWindowIsModalAndClosesOnEnterOrEscape()
     {
         QFETCH(int, key);
-        frmMain &main = forms::loadMain();
+        MainWindow &main = forms::loadMain();
         main.show();
         bool wasModal = false;
         bool okHadFocus = false;
         QTimer::singleShot(0, this, [&] {
-            auto *about = qobject_cast<frmAbout *>(QApplication::activeModalWidget());
+            auto *about = qobject_cast<AboutWindow *>(QApplication::activeModalWidget());
             QVERIFY(about);
             wasModal = about->isModal();
             okHadFocus = about->focusWidget() == &control<QWidget>(about, "cmdOK");
@@ -407,8 +407,8 @@ private slots:
     {
         // "Karunel v" and project()'s major and minor version numbers, as CMake hands them here.
         const QString title = QStringLiteral("Karunel v" KARUNEL_MAJOR_MINOR);
-        const frmAbout about;
-        frmClosing &closing = forms::loadClosing();
+        const AboutWindow about;
+        ClosingScreen &closing = forms::loadClosing();
         const QStringList shown = {forms::loadMain().windowTitle(), forms::loadResult().windowTitle(),
             closing.windowTitle(), control<QLabel>(&closing, "Label1").text(), about.windowTitle(),
             control<QLabel>(&about, "Label2").text()};

@@ -3,8 +3,8 @@
 #include "../support/program_test.h"
 #include "../support/test_windows.h"
 
+#include "about_window.h"
 #include "clickable_label.h"
-#include "frm_about.h"
 #include "web_links.h"
 
 #include <QAction>
@@ -206,7 +206,7 @@ private slots:
 
     void theOfferInFrontIsTheOneReached()
     {
-        frmMain *main = qobject_cast<frmMain *>(activeWindowOf(Window::Main));
+        MainWindow *main = qobject_cast<MainWindow *>(activeWindowOf(Window::Main));
         QVERIFY(main);
         main->bringToFront(PromotionInFront::CoBrand);
         QVERIFY(tabTo(main, "lblCobrand"));
@@ -220,7 +220,7 @@ private slots:
 
     void aboutWindowLinksAndItsOkButton()
     {
-        frmAbout about;
+        AboutWindow about;
         about.show();
         QApplication::setActiveWindow(&about);
         QVERIFY(QTest::qWaitForWindowActive(&about));

@@ -159,16 +159,16 @@ private slots:
 
     void aReadingIsShownInHindi()
     {
-        frmKarunelResult &result = shownReading(QStringLiteral("Leo"));
+        ResultWindow &result = shownReading(QStringLiteral("Leo"));
         const struct {
             const char *control;
             QString text;
         } shown[] = {
-            {"lblCaption0", hindi("karunel::frmKarunelResult", "Sign")},
+            {"lblCaption0", hindi("karunel::ResultWindow", "Sign")},
             {"lblResult0", hindi("SunSignTable", "Leo")},
             {"lblResult1", hindi("SunSignTable", "Fire")},
             {"lblResult2", hindi("SunSignTable", "The Sun")},
-            {"lblCaption10", hindi("karunel::frmKarunelResult", "Positive Traits")},
+            {"lblCaption10", hindi("karunel::ResultWindow", "Positive Traits")},
         };
         for (const auto &[control, text] : shown) {
             QCOMPARE(karunel::control<QLabel>(&result, control).text(), text);
@@ -186,7 +186,7 @@ private slots:
     // English sign, whatever the language it was saved or opened in.
     void dataStaysEnglish()
     {
-        frmMain &main = forms::loadMain();
+        MainWindow &main = forms::loadMain();
         main.show();
         auto &months = control<QComboBox>(&main, "cboMonth");
         QVERIFY(hasDevanagari(months.itemText(2)));
@@ -206,7 +206,7 @@ private slots:
 
         // Opened in English, the same reading.
         speakHindi(false);
-        frmMain &english = forms::loadMain();
+        MainWindow &english = forms::loadMain();
         english.show();
         m_desktop.openPaths = {path};
         control<QPushButton>(&english, "cmdOpen").click();
@@ -216,10 +216,10 @@ private slots:
 
     void messagesAppearInHindi()
     {
-        frmMain &main = forms::loadMain();
+        MainWindow &main = forms::loadMain();
         main.show();
         control<QPushButton>(&main, "cmdProceed").click();
-        QCOMPARE(m_desktop.messageTexts(), QStringList{hindi("karunel::frmMain", "Please Enter Your Name")});
+        QCOMPARE(m_desktop.messageTexts(), QStringList{hindi("karunel::MainWindow", "Please Enter Your Name")});
         QVERIFY(hasDevanagari(m_desktop.messages[0].text));
     }
 };

@@ -6,8 +6,8 @@
 #include "../support/read_only.h"
 #include "../support/test_windows.h"
 
+#include "about_window.h"
 #include "clickable_label.h"
-#include "frm_about.h"
 #include "print_module.h"
 #include "print_view.h"
 #include "settings_store.h"
@@ -172,7 +172,7 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(writeFile(dir.filePath(QStringLiteral("pisces.bsr")), "xjhxnU\r\n"));
-        frmMain &main = forms::loadMain();
+        MainWindow &main = forms::loadMain();
         main.show();
         QVERIFY(main.acceptDrops());
         QMimeData data;
@@ -190,7 +190,7 @@ private slots:
 
     void fileMenuOffersPrintAndPdf()
     {
-        frmKarunelResult &result = shownReading(QStringLiteral("Leo"));
+        ResultWindow &result = shownReading(QStringLiteral("Leo"));
         QStringList items;
         QList<QChar> mnemonics;
         for (QAction *action : control<QMenu>(&result, "mnuFile").actions()) {
@@ -205,7 +205,7 @@ private slots:
 
     void printedReadingHoldsBothTabs()
     {
-        frmKarunelResult &result = shownReading(QStringLiteral("Aries"));
+        ResultWindow &result = shownReading(QStringLiteral("Aries"));
         control<QAction>(&result, "mnuPrint").trigger();
         QCOMPARE(m_desktop.printed.size(), 1);
         const QString text = m_desktop.printed[0];
@@ -262,7 +262,7 @@ private slots:
 
     void pdfExportHoldsTheReading()
     {
-        frmKarunelResult &result = shownReading(QStringLiteral("Aries"));
+        ResultWindow &result = shownReading(QStringLiteral("Aries"));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("aries.pdf"));
         m_desktop.savePaths = {path};
@@ -280,7 +280,7 @@ private slots:
 
     void failedPdfExportKeepsTheOldFile()
     {
-        frmKarunelResult &result = shownReading(QStringLiteral("Aries"));
+        ResultWindow &result = shownReading(QStringLiteral("Aries"));
         QTemporaryDir dir;
         const QString old = dir.filePath(QStringLiteral("old.pdf"));
         QVERIFY(writeFile(old, "%PDF-1.4 an earlier export"));
@@ -301,10 +301,10 @@ private slots:
 
     void everyControlHasAnAccessibleName()
     {
-        frmKarunelResult &result = shownReading(QStringLiteral("Taurus"));
-        frmMain &main = forms::loadMain();
-        frmClosing &closing = forms::loadClosing();
-        frmAbout about;
+        ResultWindow &result = shownReading(QStringLiteral("Taurus"));
+        MainWindow &main = forms::loadMain();
+        ClosingScreen &closing = forms::loadClosing();
+        AboutWindow about;
         for (QWidget *window : std::initializer_list<QWidget *>{&main, &result, &closing, &about}) {
             for (QWidget *control : window->findChildren<QWidget *>()) {
                 // The program's own controls carry names; Qt's inner parts start with "qt_".
@@ -327,7 +327,7 @@ private slots:
 
     void linksCanBePressedWithoutAMouse()
     {
-        frmMain &main = forms::loadMain();
+        MainWindow &main = forms::loadMain();
         QAccessibleInterface *link = QAccessible::queryAccessibleInterface(&control<QWidget>(&main, "Label14"));
         QCOMPARE(link->role(), QAccessible::Link);
         QVERIFY(link->actionInterface());
@@ -337,7 +337,7 @@ private slots:
 
     void reportPicturesNameTheirBead()
     {
-        frmKarunelResult &result = shownReading(QStringLiteral("Gemini"));
+        ResultWindow &result = shownReading(QStringLiteral("Gemini"));
         QStringList alternatives;
         for (QTextBlock block = control<QTextEdit>(&result, "RTB").document()->begin(); block.isValid();
              block = block.next())
@@ -349,7 +349,7 @@ private slots:
 
     void picturesHaveSourcesTwiceTheirSize()
     {
-        frmKarunelResult &result = shownReading(QStringLiteral("Gemini"));
+        ResultWindow &result = shownReading(QStringLiteral("Gemini"));
         QCOMPARE(control<QLabel>(&result, "picSunSign").pixmap().deviceIndependentSize(), QSizeF(200, 200));
         QVERIFY(QImage(QStringLiteral(":/signs/gemini.jpg")).width() >= 400);
         QVERIFY(QImage(QStringLiteral(":/signs/placeholder.jpg")).width() >= 400);

@@ -64,7 +64,7 @@ class SavedReadingsTest : public ProgramTest {
 private slots:
     void saveWritesTheScrambledSign()
     {
-        frmKarunelResult &result = shownReading(QStringLiteral("Leo"));
+        ResultWindow &result = shownReading(QStringLiteral("Leo"));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("asha.bsr"));
         m_desktop.savePaths = {path, path};
@@ -92,7 +92,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("asha.bsr"));
         m_desktop.savePaths = {path};
         control<QPushButton>(&shownReading(QStringLiteral("Leo")), "cmdSave").click();
-        frmKarunelResult &result = shownReading(QStringLiteral("Aries"));
+        ResultWindow &result = shownReading(QStringLiteral("Aries"));
         control<QPushButton>(&result, "cmdSave").click(); // the fake dialog answers with a cancel
 
         QCOMPARE(m_desktop.saveDialogs.size(), 2);
@@ -114,7 +114,7 @@ private slots:
     void failedSaveKeepsTheOldFileAndSaysSo()
     {
         QFETCH(SaveFailure, failure);
-        frmKarunelResult &result = shownReading(QStringLiteral("Aries"));
+        ResultWindow &result = shownReading(QStringLiteral("Aries"));
         QTemporaryDir dir;
         const QString old = dir.filePath(QStringLiteral("old.bsr"));
         QVERIFY(writeFile(old, "tjQ\r\n"));
@@ -212,7 +212,7 @@ private slots:
             QVERIFY(blocking.emplace(path, *blocks).made());
 
         readingState().sign = QStringLiteral("Virgo");
-        frmMain &main = forms::loadMain();
+        MainWindow &main = forms::loadMain();
         main.show();
         m_desktop.openPaths = {path};
         {
@@ -306,7 +306,7 @@ private slots:
     void cancelledOpenChangesNothing()
     {
         readingState().sign = QStringLiteral("Virgo");
-        frmMain &main = forms::loadMain();
+        MainWindow &main = forms::loadMain();
         main.show();
         control<QPushButton>(&main, "cmdOpen").click();
         QVERIFY(m_desktop.messages.isEmpty());

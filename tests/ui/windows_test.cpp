@@ -71,17 +71,17 @@ double contrast(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QString valueShown(const frmKarunelResult *result, int n)
+QString valueShown(const ResultWindow *result, int n)
 {
     return control<QLabel>(result, qPrintable(QStringLiteral("lblResult%1").arg(n))).text();
 }
 
-QString traitsShown(const frmKarunelResult *result, int n)
+QString traitsShown(const ResultWindow *result, int n)
 {
     return control<QTextEdit>(result, qPrintable(QStringLiteral("txtTraits%1").arg(n))).toPlainText();
 }
 
-void choose(frmMain &main, const QString &name, int day, int month, int year)
+void choose(MainWindow &main, const QString &name, int day, int month, int year)
 {
     control<QLineEdit>(&main, "txtName").setText(name);
     control<QComboBox>(&main, "cboDate").setCurrentIndex(day - 1);
@@ -95,14 +95,14 @@ class WindowsTest : public ProgramTest {
     Q_OBJECT
 
 private:
-    frmMain &freshMain()
+    MainWindow &freshMain()
     {
-        frmMain &main = forms::loadMain();
+        MainWindow &main = forms::loadMain();
         main.show();
         return main;
     }
 
-    void checkLoadStep(frmMain &main)
+    void checkLoadStep(MainWindow &main)
     {
         const auto &days = control<QComboBox>(&main, "cboDate");
         const auto &months = control<QComboBox>(&main, "cboMonth");
@@ -134,7 +134,7 @@ private slots:
 
     void loadStepStartsEmpty()
     {
-        frmMain &main = freshMain();
+        MainWindow &main = freshMain();
         checkLoadStep(main);
         for (const char *name : {"cboDate", "cboMonth", "cboYear"})
             QVERIFY(!control<QComboBox>(&main, name).isEditable());
@@ -146,7 +146,7 @@ private slots:
 
     void tabOrderAndFirstFocus()
     {
-        frmMain &main = freshMain();
+        MainWindow &main = freshMain();
         QApplication::setActiveWindow(&main);
         QVERIFY(QTest::qWaitForWindowActive(&main));
         QCOMPARE(QApplication::focusWidget(), &control<QWidget>(&main, "txtName"));
@@ -194,7 +194,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, stopIcon);
 
-        frmMain &main = freshMain();
+        MainWindow &main = freshMain();
         QApplication::setActiveWindow(&main);
         choose(main, name, day, month, year);
         control<QWidget>(&main, "cboYear").setFocus();
@@ -222,7 +222,7 @@ private slots:
 
     void readingFillsTheResultWindow()
     {
-        frmMain &main = freshMain();
+        MainWindow &main = freshMain();
         choose(main, QStringLiteral("Asha"), 21, 3, 1990);
         control<QPushButton>(&main, "cmdProceed").click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(readingState().sign, QStringLiteral("Aries"));
         QVERIFY(!forms::mainWindow());
         QVERIFY(!forms::closingScreen());
-        frmKarunelResult *result = forms::resultWindow();
+        ResultWindow *result = forms::resultWindow();
         QVERIFY(result && result->isVisible());
 
         const QStringList values{
@@ -264,7 +264,7 @@ private slots:
         readingState().sign = fromEngine(sign.name);
         ShowSunSign();
         ComposeReport();
-        frmKarunelResult *result = forms::resultWindow();
+        ResultWindow *result = forms::resultWindow();
         QVERIFY(result);
         const QImage shown = control<QLabel>(result, "picSunSign").pixmap().toImage();
         QCOMPARE(shown.size(), QSize(200, 200));
@@ -300,7 +300,7 @@ private slots:
     // report names it by.
     void reportColoursReadOnTheirBox()
     {
-        frmKarunelResult &result = shownReading(QStringLiteral("Leo"));
+        ResultWindow &result = shownReading(QStringLiteral("Leo"));
         const QColor box = control<QTextEdit>(&result, "RTB").palette().color(QPalette::Base);
         std::set<int> used;
         for (const SunSignRecord &sign : sunSignTable())
@@ -331,7 +331,7 @@ private slots:
             ShowSunSign();
             QVERIFY2(!forms::resultWindow(), name);
         }
-        frmKarunelResult &result = forms::loadResult();
+        ResultWindow &result = forms::loadResult();
         ShowSunSign();
         QCOMPARE(valueShown(&result, 0), QStringLiteral("Sagittarius"));
         QCOMPARE(valueShown(&result, 2), QStringLiteral("Neptune and Jupiter"));
@@ -346,17 +346,17 @@ private slots:
 
     void backGivesAFreshMainWindow()
     {
-        frmMain &main = freshMain();
+        MainWindow &main = freshMain();
         choose(main, QStringLiteral("Asha"), 22, 7, 1984);
         control<QPushButton>(&main, "cmdProceed").click();
-        frmKarunelResult *result = forms::resultWindow();
+        ResultWindow *result = forms::resultWindow();
         control<QTabWidget>(result, "TS").setCurrentIndex(1);
         QVERIFY(isAbove(&control<QWidget>(result, "fraAstroDesign"), &control<QWidget>(result, "fraSunSign")));
         control<QPushButton>(result, "cmdBack").click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         QVERIFY(!forms::resultWindow());
-        frmMain *back = forms::mainWindow();
+        MainWindow *back = forms::mainWindow();
         QVERIFY(back && back->isVisible());
         checkLoadStep(*back);
         QVERIFY(forms::closingScreen() && !forms::closingScreen()->isVisible());
@@ -373,7 +373,7 @@ private slots:
 
     void clipboardIsEmptiedOnlyWhenItHoldsOurText()
     {
-        frmKarunelResult &result = shownReading(QStringLiteral("Virgo"));
+        ResultWindow &result = shownReading(QStringLiteral("Virgo"));
         for (const char *name : {"RTB", "txtTraits0", "txtTraits1"}) {
             QWidget *surface = control<QTextEdit>(&result, name).viewport();
             m_desktop.clipboardOurs = false;

@@ -78,7 +78,7 @@ private slots:
     {
         QFETCH(int, tab);
         QFETCH(QString, box);
-        frmKarunelResult *result = forms::resultWindow();
+        ResultWindow *result = forms::resultWindow();
         control<QTabWidget>(result, "TS").setCurrentIndex(tab);
         QTextEdit *edit = &control<QTextEdit>(result, qPrintable(box));
 

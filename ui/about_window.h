@@ -10,10 +10,10 @@ namespace karunel {
 class ClickableLabel;
 
 // The about window: the program's name, what it does, and links to the publisher.
-class frmAbout : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit frmAbout(QWidget *parent = nullptr);
+    explicit AboutWindow(QWidget *parent = nullptr);
 
 private:
     QLabel *picIcon = nullptr;

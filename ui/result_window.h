@@ -17,10 +17,10 @@ namespace karunel {
 class ClickableLabel;
 
 // The result window: the sign's details on the first tab, the bead report on the second.
-class frmKarunelResult : public QMainWindow {
+class ResultWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmKarunelResult(QWidget *parent = nullptr);
+    explicit ResultWindow(QWidget *parent = nullptr);
 
     // Fills the first tab: the sign's details, its traits and its picture.
     void showSign(const SunSignRecord &sign);

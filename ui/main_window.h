@@ -18,10 +18,10 @@ class ClickableLabel;
 
 // The input window: a name and a date of birth, a reading command and an open command,
 // the do's and don'ts panels and the promotion labels.
-class frmMain : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmMain(QWidget *parent = nullptr);
+    explicit MainWindow(QWidget *parent = nullptr);
 
     // Checks the name and the date; shows the first failing check's message.
     bool ValidateInput();

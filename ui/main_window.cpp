@@ -1,15 +1,15 @@
-#include "frm_main.h"
+#include "main_window.h"
 
 #include "clickable_label.h"
 #include "desktop.h"
 #include "engine_text.h"
 #include "forms.h"
-#include "frm_karunel_result.h"
 #include "labels.h"
 #include "look.h"
 #include "program_window.h"
 #include "reading_state.h"
 #include "report.h"
+#include "result_window.h"
 #include "sun_sign.h"
 #include "twips.h"
 #include "web_links.h"
@@ -67,16 +67,16 @@ QComboBox *pickList(QWidget *parent, const QString &name, const QRect &rect)
 
 } // namespace
 
-frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
-    setUpProgramWindow(this, QStringLiteral("frmMain"));
+    setUpProgramWindow(this, QStringLiteral("MainWindow"));
     setAcceptDrops(true); // a saved reading dropped on the window opens like the open command
     buildControls();
     buildMenus();
     load();
 }
 
-void frmMain::buildControls()
+void MainWindow::buildControls()
 {
     QWidget *client = addClientArea(this, 8730, 5550, colours::darkTeal);
 
@@ -107,7 +107,7 @@ void frmMain::buildControls()
     cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
     cmdOpen->setGeometry(twipsRect(4440, 735, 4245, 945));
     cmdOpen->setFont(verdana(9.75, true));
-    connect(cmdOpen, &QPushButton::clicked, this, &frmMain::open);
+    connect(cmdOpen, &QPushButton::clicked, this, &MainWindow::open);
 
     Label4 = new QLabel(tr("Enter your name and date of birth to get your Karunel Reading!"), client);
     Label4->setObjectName(QStringLiteral("Label40"));
@@ -155,7 +155,7 @@ void frmMain::buildControls()
     cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
     cmdProceed->setGeometry(twipsRect(4440, 4200, 4245, 375));
     cmdProceed->setFont(verdana(8.25, true));
-    connect(cmdProceed, &QPushButton::clicked, this, &frmMain::getReading);
+    connect(cmdProceed, &QPushButton::clicked, this, &MainWindow::getReading);
 
     fraFullBrand = new QGroupBox(client);
     fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
@@ -189,7 +189,7 @@ void frmMain::buildControls()
     showFrontPromotionOnly();
 }
 
-void frmMain::buildMenus()
+void MainWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
@@ -202,7 +202,7 @@ void frmMain::buildMenus()
 }
 
 // Runs every time the window is loaded: at start-up and after each Back.
-void frmMain::load()
+void MainWindow::load()
 {
     QStringList days;
     for (int day = 1; day <= 31; ++day)
@@ -229,7 +229,7 @@ void frmMain::load()
     txtName->setFocus();
 }
 
-void frmMain::bringToFront(PromotionInFront promotion)
+void MainWindow::bringToFront(PromotionInFront promotion)
 {
     switch (promotion) {
     case PromotionInFront::FullBrand:
@@ -244,7 +244,7 @@ void frmMain::bringToFront(PromotionInFront promotion)
     showFrontPromotionOnly();
 }
 
-void frmMain::showFrontPromotionOnly()
+void MainWindow::showFrontPromotionOnly()
 {
     // The offers lie on top of each other and are opaque: only the one in front can be seen,
     // so the one behind is not drawn at all, and Tab, which passes over hidden widgets,
@@ -255,13 +255,13 @@ void frmMain::showFrontPromotionOnly()
     lblFullBrand->setVisible(!coBrandInFront);
 }
 
-int frmMain::chosenDay() const { return cboDate->currentIndex() + 1; }
+int MainWindow::chosenDay() const { return cboDate->currentIndex() + 1; }
 
-int frmMain::chosenMonth() const { return cboMonth->currentIndex() + 1; }
+int MainWindow::chosenMonth() const { return cboMonth->currentIndex() + 1; }
 
-int frmMain::chosenYear() const { return kFirstYear + cboYear->currentIndex(); }
+int MainWindow::chosenYear() const { return kFirstYear + cboYear->currentIndex(); }
 
-bool frmMain::ValidateInput()
+bool MainWindow::ValidateInput()
 {
     // The name is not trimmed: a name of blanks passes.
     if (txtName->text().isEmpty()) {
@@ -280,7 +280,7 @@ bool frmMain::ValidateInput()
     return true;
 }
 
-void frmMain::getReading()
+void MainWindow::getReading()
 {
     if (!ValidateInput())
         return;
@@ -297,7 +297,7 @@ void frmMain::getReading()
     m_readingInProgress = false;
 }
 
-void frmMain::open()
+void MainWindow::open()
 {
     const QString path =
         desktop().openFileName({tr("Select the source file"), tr("Karunel (*.bsr)"), QStringLiteral("bsr")});
@@ -306,14 +306,14 @@ void frmMain::open()
     forms::openReading(path);
 }
 
-void frmMain::dragEnterEvent(QDragEnterEvent *event)
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (!urls.isEmpty() && urls.constFirst().isLocalFile())
         event->acceptProposedAction();
 }
 
-void frmMain::dropEvent(QDropEvent *event)
+void MainWindow::dropEvent(QDropEvent *event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty() || !urls.constFirst().isLocalFile())
@@ -322,7 +322,7 @@ void frmMain::dropEvent(QDropEvent *event)
     forms::openReading(urls.constFirst().toLocalFile());
 }
 
-void frmMain::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     forms::mainClosed(m_readingInProgress);

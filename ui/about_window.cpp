@@ -1,4 +1,4 @@
-#include "frm_about.h"
+#include "about_window.h"
 
 #include "clickable_label.h"
 #include "labels.h"
@@ -13,9 +13,9 @@
 
 namespace karunel {
 
-frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
+AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmAbout"));
+    setObjectName(QStringLiteral("AboutWindow"));
     setWindowTitle(programTitleWithVersion());
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

@@ -1,12 +1,12 @@
-#include "frm_karunel_result.h"
+#include "result_window.h"
 
 #include "clickable_label.h"
 #include "desktop.h"
 #include "engine_text.h"
 #include "forms.h"
-#include "frm_main.h"
 #include "labels.h"
 #include "look.h"
+#include "main_window.h"
 #include "pictures.h"
 #include "print_view.h"
 #include "program_window.h"
@@ -83,9 +83,9 @@ QWidget *tabFrame(QWidget *parent, const QString &name)
 
 } // namespace
 
-frmKarunelResult::frmKarunelResult(QWidget *parent) : QMainWindow(parent)
+ResultWindow::ResultWindow(QWidget *parent) : QMainWindow(parent)
 {
-    setUpProgramWindow(this, QStringLiteral("frmKarunelResult"), Qt::WindowMinimizeButtonHint);
+    setUpProgramWindow(this, QStringLiteral("ResultWindow"), Qt::WindowMinimizeButtonHint);
     buildControls();
     buildMenus();
     // A new result window always opens on its first tab, with the focus on the tabs.
@@ -94,7 +94,7 @@ frmKarunelResult::frmKarunelResult(QWidget *parent) : QMainWindow(parent)
     TS->setFocus();
 }
 
-void frmKarunelResult::buildControls()
+void ResultWindow::buildControls()
 {
     QWidget *client = addClientArea(this, 9555, 6885, colours::cyan);
 
@@ -119,7 +119,7 @@ void frmKarunelResult::buildControls()
     TS->setAutoFillBackground(false);
     TS->addTab(new QWidget, tr("Sun Sign Details"));
     TS->addTab(new QWidget, tr("Karunel Results"));
-    connect(TS, &QTabWidget::currentChanged, this, &frmKarunelResult::raiseSelectedTabFrame);
+    connect(TS, &QTabWidget::currentChanged, this, &ResultWindow::raiseSelectedTabFrame);
 
     // The two tab frames lie over the tab strip's page area; the selected one is in front.
     fraSunSign = tabFrame(client, QStringLiteral("fraSunSign"));
@@ -150,12 +150,12 @@ void frmKarunelResult::buildControls()
 
     cmdBack = silverButton(client, QStringLiteral("cmdBack"), tr("&Back"), twipsRect(7200, 6227, 1100, 400));
     cmdSave = silverButton(client, QStringLiteral("cmdSave"), tr("&Save"), twipsRect(8400, 6227, 1100, 400));
-    connect(cmdBack, &QPushButton::clicked, this, &frmKarunelResult::back);
-    connect(cmdSave, &QPushButton::clicked, this, &frmKarunelResult::save);
+    connect(cmdBack, &QPushButton::clicked, this, &ResultWindow::back);
+    connect(cmdSave, &QPushButton::clicked, this, &ResultWindow::save);
     linksLastInTabOrder(cmdSave, {Label61, lblFullBrand});
 }
 
-void frmKarunelResult::buildSignTab()
+void ResultWindow::buildSignTab()
 {
     for (std::size_t n = 0; n < kCaptionPlaces.size(); ++n) {
         const CaptionPlace &place = kCaptionPlaces[n];
@@ -202,7 +202,7 @@ void frmKarunelResult::buildSignTab()
     showValues(kSample);
 }
 
-void frmKarunelResult::buildReportTab()
+void ResultWindow::buildReportTab()
 {
     RTB = new QTextEdit(fraAstroDesign);
     RTB->setObjectName(QStringLiteral("RTB"));
@@ -218,15 +218,15 @@ void frmKarunelResult::buildReportTab()
     watchForClipboardRule(RTB);
 }
 
-void frmKarunelResult::buildMenus()
+void ResultWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    file->addAction(tr("&Back"), this, &frmKarunelResult::back)->setObjectName(QStringLiteral("mnuBack"));
-    QAction *print = file->addAction(tr("&Print Reading..."), this, &frmKarunelResult::printReading);
+    file->addAction(tr("&Back"), this, &ResultWindow::back)->setObjectName(QStringLiteral("mnuBack"));
+    QAction *print = file->addAction(tr("&Print Reading..."), this, &ResultWindow::printReading);
     print->setObjectName(QStringLiteral("mnuPrint"));
     print->setShortcut(QKeySequence::Print);
-    file->addAction(tr("Export as P&DF..."), this, &frmKarunelResult::exportPdf)
+    file->addAction(tr("Export as P&DF..."), this, &ResultWindow::exportPdf)
         ->setObjectName(QStringLiteral("mnuExportPdf"));
     file->addSeparator();
     QAction *exit = file->addAction(tr("E&xit"), this, &QWidget::close);
@@ -237,7 +237,7 @@ void frmKarunelResult::buildMenus()
     addShortcut(this, QKeySequence::Save, [this] { save(); });
 }
 
-void frmKarunelResult::showValues(const SunSignRecord &sign)
+void ResultWindow::showValues(const SunSignRecord &sign)
 {
     m_shown = &sign;
     for (const SignFieldRow &row : kSignFields) {
@@ -252,7 +252,7 @@ void frmKarunelResult::showValues(const SunSignRecord &sign)
     }
 }
 
-void frmKarunelResult::showSign(const SunSignRecord &sign)
+void ResultWindow::showSign(const SunSignRecord &sign)
 {
     showValues(sign);
     txtTraits[0]->setPlainText(shownText("SunSignTable", sign.positiveTraits));
@@ -261,9 +261,9 @@ void frmKarunelResult::showSign(const SunSignRecord &sign)
     picSunSign->setAccessibleName(tr("Picture of %1").arg(shownText("SunSignTable", sign.name)));
 }
 
-void frmKarunelResult::showReport(const ReportDocument &report) { renderReport(report, *RTB); }
+void ResultWindow::showReport(const ReportDocument &report) { renderReport(report, *RTB); }
 
-void frmKarunelResult::raiseSelectedTabFrame()
+void ResultWindow::raiseSelectedTabFrame()
 {
     // Only the stacking changes: nothing is hidden or shown.
     if (TS->currentIndex() == 0)
@@ -272,14 +272,14 @@ void frmKarunelResult::raiseSelectedTabFrame()
         fraAstroDesign->raise();
 }
 
-void frmKarunelResult::back()
+void ResultWindow::back()
 {
     forms::loadMain().show();
     close();
     forms::hideClosingScreen();
 }
 
-void frmKarunelResult::save()
+void ResultWindow::save()
 {
     const QString path =
         desktop().saveFileName({QStringLiteral("Karunel"), tr("Karunel (*.bsr)"), QStringLiteral("bsr")});
@@ -291,12 +291,9 @@ void frmKarunelResult::save()
             tr("The reading could not be saved to %1.\r\n%2").arg(path, why), MessageIcon::Stop);
 }
 
-void frmKarunelResult::printReading()
-{
-    desktop().printDocument(*printableReading(*m_shown, readingState().sign));
-}
+void ResultWindow::printReading() { desktop().printDocument(*printableReading(*m_shown, readingState().sign)); }
 
-void frmKarunelResult::exportPdf()
+void ResultWindow::exportPdf()
 {
     const QString path =
         desktop().saveFileName({tr("Export as PDF"), tr("PDF document (*.pdf)"), QStringLiteral("pdf")});
@@ -308,13 +305,13 @@ void frmKarunelResult::exportPdf()
             tr("The reading could not be exported to %1.\r\n%2").arg(path, why), MessageIcon::Stop);
 }
 
-void frmKarunelResult::closeEvent(QCloseEvent *event)
+void ResultWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     forms::resultClosed();
 }
 
-void frmKarunelResult::watchForClipboardRule(QTextEdit *box)
+void ResultWindow::watchForClipboardRule(QTextEdit *box)
 {
     box->viewport()->setMouseTracking(true);
     box->viewport()->installEventFilter(this);
@@ -324,7 +321,7 @@ void frmKarunelResult::watchForClipboardRule(QTextEdit *box)
     });
 }
 
-bool frmKarunelResult::eventFilter(QObject *watched, QEvent *event)
+bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -1,4 +1,4 @@
-#include "frm_closing.h"
+#include "closing_screen.h"
 
 #include "clickable_label.h"
 #include "desktop.h"
@@ -46,7 +46,7 @@ QLineEdit *formBox(QWidget *parent, const QString &name, FormField field, const 
 
 } // namespace
 
-const std::array<QString, 4> &frmClosing::appeals()
+const std::array<QString, 4> &ClosingScreen::appeals()
 {
     const QString forum = mainSiteHost();
     static const std::array<QString, 4> texts{
@@ -69,9 +69,9 @@ const std::array<QString, 4> &frmClosing::appeals()
     return texts;
 }
 
-frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
+ClosingScreen::ClosingScreen(QWidget *parent) : QWidget(parent)
 {
-    setUpProgramWindow(this, QStringLiteral("frmClosing"), Qt::WindowStaysOnTopHint);
+    setUpProgramWindow(this, QStringLiteral("ClosingScreen"), Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(twips(11115), twips(4725));
     setFont(msSansSerif(8));
@@ -100,7 +100,7 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
     QPalette checkPalette = Check1->palette();
     checkPalette.setColor(QPalette::ButtonText, colours::blue);
     Check1->setPalette(checkPalette);
-    connect(Check1, &QPushButton::clicked, this, &frmClosing::untickAndVisitHomePage);
+    connect(Check1, &QPushButton::clicked, this, &ClosingScreen::untickAndVisitHomePage);
     Check1->setAccessibleDescription(tr("Opens the forum in your browser"));
 
     cmdClose = new QPushButton(tr("E&xit"), this);
@@ -127,7 +127,7 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
     cmdSubmit->setGeometry(twipsRect(1920, 1080, 3375, 285));
     cmdSubmit->setFont(verdana(8.25, true));
     setColours(cmdSubmit, colours::black, colours::silver);
-    connect(cmdSubmit, &QPushButton::clicked, this, &frmClosing::referFriend);
+    connect(cmdSubmit, &QPushButton::clicked, this, &ClosingScreen::referFriend);
 
     // Below the frame's lower edge, so never seen; only the Tab key reaches it.
     txtMessage = new QPlainTextEdit(placeholder(FormField::Message) + QStringLiteral("\r\n"), Frame2);
@@ -173,13 +173,13 @@ frmClosing::frmClosing(QWidget *parent) : QWidget(parent)
     cmdClose->setFocus();
 }
 
-void frmClosing::showOnTop()
+void ClosingScreen::showOnTop()
 {
     // Shown without activation; the stay-on-top hint keeps it above every other window.
     show();
 }
 
-void frmClosing::untickAndVisitHomePage()
+void ClosingScreen::untickAndVisitHomePage()
 {
     if (!Check1->isChecked())
         return;
@@ -187,19 +187,19 @@ void frmClosing::untickAndVisitHomePage()
     OpenHomePage();
 }
 
-void frmClosing::referFriend()
+void ClosingScreen::referFriend()
 {
     SubmitReferralForm(
         {txtName->text(), txtEmail->text(), textOf(txtMessage), txtFriendName->text(), txtFriendEmail->text()});
 }
 
-void frmClosing::closeEvent(QCloseEvent *event)
+void ClosingScreen::closeEvent(QCloseEvent *event)
 {
     event->accept();
     forms::closingScreenClosed();
 }
 
-QString frmClosing::placeholderOf(const QObject *box) const
+QString ClosingScreen::placeholderOf(const QObject *box) const
 {
     if (box == txtName)
         return placeholder(FormField::Name);
@@ -212,7 +212,7 @@ QString frmClosing::placeholderOf(const QObject *box) const
     return placeholder(FormField::Message);
 }
 
-QString frmClosing::textOf(const QObject *box) const
+QString ClosingScreen::textOf(const QObject *box) const
 {
     // A multi-line box writes its line breaks CR LF.
     if (box == txtMessage)
@@ -220,7 +220,7 @@ QString frmClosing::textOf(const QObject *box) const
     return static_cast<const QLineEdit *>(box)->text();
 }
 
-void frmClosing::setTextOf(QObject *box, const QString &text)
+void ClosingScreen::setTextOf(QObject *box, const QString &text)
 {
     if (box == txtMessage)
         txtMessage->setPlainText(text);
@@ -228,7 +228,7 @@ void frmClosing::setTextOf(QObject *box, const QString &text)
         static_cast<QLineEdit *>(box)->setText(text);
 }
 
-bool frmClosing::eventFilter(QObject *watched, QEvent *event)
+bool ClosingScreen::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::FocusIn:

@@ -16,10 +16,10 @@ class ClickableLabel;
 
 // The closing screen: a support appeal, the refer-a-friend form and the publisher's other
 // programs. It stays above every other window, and leaving it ends the program.
-class frmClosing : public QWidget {
+class ClosingScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit frmClosing(QWidget *parent = nullptr);
+    explicit ClosingScreen(QWidget *parent = nullptr);
 
     // Shows the screen above every other window without moving it or taking the focus.
     void showOnTop();
