@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Its windows belong to its desktop entry (Wayland's app id, start-up feedback).
     QGuiApplication::setDesktopFileName(karunel::programDesktopId());
-    // The program ends only through QuitAll, from the closing screen.
+    // The program ends only through quitAll, from the closing screen.
     QApplication::setQuitOnLastWindowClosed(false);
     karunel::installTranslations();
     karunel::setUpLook();
@@ -71,6 +71,6 @@ int main(int argc, char *argv[])
     fonts.ready();
     karunel::SingleInstance instance;
     karunel::ReadingHandoff handoff(instance.socketPath());
-    karunel::StartUp(instance, files.isEmpty() ? QString() : files.constFirst(), &handoff);
+    karunel::startUp(instance, files.isEmpty() ? QString() : files.constFirst(), &handoff);
     return QApplication::exec();
 }

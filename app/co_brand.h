@@ -4,7 +4,7 @@
 
 namespace karunel {
 
-// The number CoBrand_Randomize last drew, 1 to 7.
+// The number randomizePromotion last drew, 1 to 7.
 inline std::int16_t intCoBrandRandomNumber = 0;
 
 // r * 6 + 1 rounded to the nearest whole number, a half going to the even neighbour:

@@ -25,17 +25,17 @@ struct FieldRule {
 
 constexpr std::array<FieldRule, 5> kFields{{
     {QT_TRANSLATE_NOOP("karunel::Referral", "Your Name"),
-        QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Your Name"), &ReferralRequest::ReferrerName},
+        QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Your Name"), &ReferralRequest::referrerName},
     {QT_TRANSLATE_NOOP("karunel::Referral", "Your Email Address"),
-        QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Your Email"), &ReferralRequest::ReferrerEmail},
+        QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Your Email"), &ReferralRequest::referrerEmail},
     {QT_TRANSLATE_NOOP("karunel::Referral", "Your Message"),
-        QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Your Message"), &ReferralRequest::ReferralMessage},
+        QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Your Message"), &ReferralRequest::referralMessage},
     {QT_TRANSLATE_NOOP("karunel::Referral", "Friend's Name"),
         QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Your Friend's Name"),
-        &ReferralRequest::FriendName},
+        &ReferralRequest::friendName},
     {QT_TRANSLATE_NOOP("karunel::Referral", "Friend's Email Address"),
         QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Your Friend's Email"),
-        &ReferralRequest::FriendEmail},
+        &ReferralRequest::friendEmail},
 }};
 
 // Every value is percent-encoded as UTF-8, so no typed character can add, split or change
@@ -63,27 +63,27 @@ QString trimSpaces(const QString &text)
     return text.mid(begin, end - begin);
 }
 
-void SubmitReferralForm(const ReferralForm &form)
+void submitReferralForm(const ReferralForm &form)
 {
     ReferralRequest &r = referralRequest();
-    r.ReferrerName = trimSpaces(form.name);
-    r.ReferrerEmail = trimSpaces(form.email);
-    r.ReferralMessage = trimSpaces(form.message);
-    r.FriendName = trimSpaces(form.friendName);
-    r.FriendEmail = trimSpaces(form.friendEmail);
+    r.referrerName = trimSpaces(form.name);
+    r.referrerEmail = trimSpaces(form.email);
+    r.referralMessage = trimSpaces(form.message);
+    r.friendName = trimSpaces(form.friendName);
+    r.friendEmail = trimSpaces(form.friendEmail);
 
-    if (r.ReferrerEmail == r.FriendEmail)
+    if (r.referrerEmail == r.friendEmail)
         return refuse(QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Distinct Email Addresses"));
     const QLatin1Char at('@');
     const QLatin1Char dot('.');
-    if (!r.ReferrerEmail.contains(at) || !r.FriendEmail.contains(at))
+    if (!r.referrerEmail.contains(at) || !r.friendEmail.contains(at))
         return refuse(QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Proper Email Address"));
-    if (!r.ReferrerEmail.contains(dot) || !r.FriendEmail.contains(dot))
+    if (!r.referrerEmail.contains(dot) || !r.friendEmail.contains(dot))
         return refuse(QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Proper Email Address"));
-    SubmitReferral();
+    submitReferral();
 }
 
-void SubmitReferral()
+void submitReferral()
 {
     ReferralRequest &r = referralRequest();
     for (const FieldRule &field : kFields) {
@@ -92,17 +92,17 @@ void SubmitReferral()
             return refuse(field.missingMessage);
     }
 
-    r.ReferralUrl = webAddress(WebPage::ReferFriend) + QStringLiteral("?taf1=") + encoded(r.ReferrerName)
-        + QStringLiteral("&taf2=") + encoded(r.ReferrerEmail) + QStringLiteral("&taf3=")
-        + encoded(r.ReferralMessage) + QStringLiteral("&taf4=") + encoded(r.FriendName)
-        + QStringLiteral("&taf5=") + encoded(r.FriendEmail) + QStringLiteral("&taf6=")
+    r.referralUrl = webAddress(WebPage::ReferFriend) + QStringLiteral("?taf1=") + encoded(r.referrerName)
+        + QStringLiteral("&taf2=") + encoded(r.referrerEmail) + QStringLiteral("&taf3=")
+        + encoded(r.referralMessage) + QStringLiteral("&taf4=") + encoded(r.friendName)
+        + QStringLiteral("&taf5=") + encoded(r.friendEmail) + QStringLiteral("&taf6=")
         + encoded(webAddress(WebPage::ProgramSite));
-    OpenReferralUrl();
+    openReferralUrl();
 }
 
-void OpenReferralUrl()
+void openReferralUrl()
 {
-    OpenUrl(QUrl::fromEncoded(referralRequest().ReferralUrl.toLatin1(), QUrl::StrictMode));
+    openUrl(QUrl::fromEncoded(referralRequest().referralUrl.toLatin1(), QUrl::StrictMode));
 }
 
 } // namespace karunel

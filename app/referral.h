@@ -7,12 +7,12 @@ namespace karunel {
 // The refer-a-friend form as it was at the last press of its submit button, and the
 // address last built from it. One instance for the whole run.
 struct ReferralRequest {
-    QString ReferrerName;
-    QString ReferrerEmail;
-    QString ReferralMessage;
-    QString FriendName;
-    QString FriendEmail;
-    QString ReferralUrl;
+    QString referrerName;
+    QString referrerEmail;
+    QString referralMessage;
+    QString friendName;
+    QString friendEmail;
+    QString referralUrl;
 };
 
 ReferralRequest &referralRequest();
@@ -37,11 +37,11 @@ QString placeholder(FormField field);
 QString trimSpaces(const QString &text);
 
 // One press of "Refer A Friend &Now": stores the trimmed values, tests the two addresses,
-// then SubmitReferral.
-void SubmitReferralForm(const ReferralForm &form);
+// then submitReferral.
+void submitReferralForm(const ReferralForm &form);
 // Tests that every value is present, builds ReferralUrl and opens it; or shows the one
 // message of the first failing test.
-void SubmitReferral();
-void OpenReferralUrl();
+void submitReferral();
+void openReferralUrl();
 
 } // namespace karunel

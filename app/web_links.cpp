@@ -24,7 +24,7 @@ constexpr std::array<PageAddress, 8> kPages{{
     {KARUNEL_PROGRAM_SITE, "/karunel-help.html"},
 }};
 
-void openPage(WebPage page) { OpenUrl(QUrl(webAddress(page))); }
+void openPage(WebPage page) { openUrl(QUrl(webAddress(page))); }
 
 } // namespace
 
@@ -36,13 +36,13 @@ QString webAddress(WebPage page)
 
 QString mainSiteHost() { return QLatin1String(KARUNEL_MAIN_SITE); }
 
-void OpenUrl(const QUrl &url) { desktop().openUrl(url); }
+void openUrl(const QUrl &url) { desktop().openUrl(url); }
 
-void OpenHomePage() { openPage(WebPage::Home); }
-void OpenDownloadPage() { openPage(WebPage::Download); }
-void OpenOnlineHelp() { openPage(WebPage::OnlineHelp); }
-void OpenFullBrandPage() { openPage(WebPage::FullBrand); }
-void OpenCoBrandPage() { openPage(WebPage::CoBrand); }
-void OpenCataloguePage() { openPage(WebPage::Catalogue); }
+void openHomePage() { openPage(WebPage::Home); }
+void openDownloadPage() { openPage(WebPage::Download); }
+void openOnlineHelp() { openPage(WebPage::OnlineHelp); }
+void openFullBrandPage() { openPage(WebPage::FullBrand); }
+void openCoBrandPage() { openPage(WebPage::CoBrand); }
+void openCataloguePage() { openPage(WebPage::Catalogue); }
 
 } // namespace karunel

@@ -23,14 +23,14 @@ QString webAddress(WebPage page);
 QString mainSiteHost();
 
 // Hands an address to the desktop's browser and returns at once; nothing is reported.
-void OpenUrl(const QUrl &url);
+void openUrl(const QUrl &url);
 
 // The link operations: each opens one page.
-void OpenHomePage();
-void OpenDownloadPage();
-void OpenOnlineHelp();
-void OpenFullBrandPage();
-void OpenCoBrandPage();
-void OpenCataloguePage();
+void openHomePage();
+void openDownloadPage();
+void openOnlineHelp();
+void openFullBrandPage();
+void openCoBrandPage();
+void openCataloguePage();
 
 } // namespace karunel

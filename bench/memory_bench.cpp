@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
         QTextEdit box;
         box.resize(603, 321);
         for (const ReportItem &item :
-            ComposeReportDocument(sunSignTable()[std::size_t(i) % kSunSignCount].name))
+            composeReportDocument(sunSignTable()[std::size_t(i) % kSunSignCount].name))
             if (const auto *run = std::get_if<TextRun>(&item))
                 box.insertPlainText(QString::fromLatin1(run->text.data(), qsizetype(run->text.size())));
         box.grab();

@@ -128,8 +128,8 @@ int main(int argc, char *argv[])
     forms::loadMain().show();
     forms::mainWindow()->grab();
     readingState().sign = QStringLiteral("Leo");
-    ShowSunSign();
-    ComposeReport();
+    showSunSign();
+    composeReport();
     forms::resultWindow()->grab();
     const int resultLabels = int(forms::resultWindow()->findChildren<QLabel *>().size());
     discardAllWindows();
@@ -180,7 +180,7 @@ int main(int argc, char *argv[])
             forms::resultWindow()->grab();
         },
         [] { discardAllWindows(); });
-    const QString html = reportHtml(ComposeReportDocument("Leo"));
+    const QString html = reportHtml(composeReportDocument("Leo"));
     QWidget *plain = nullptr;
     const double plainTime = median(
         runs, nothing,

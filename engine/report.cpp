@@ -106,12 +106,12 @@ void writeValue(ReportWriter &out, std::string_view value)
 
 } // namespace
 
-const AdviceLists &LoadAdviceLists() { return kAdvice; }
+const AdviceLists &loadAdviceLists() { return kAdvice; }
 
-ReportDocument ComposeReportDocument(std::string_view signName)
+ReportDocument composeReportDocument(std::string_view signName)
 {
-    const auto beads = SelectBeads(signName);
-    const AdviceLists &advice = LoadAdviceLists();
+    const auto beads = selectBeads(signName);
+    const AdviceLists &advice = loadAdviceLists();
 
     ReportDocument document;
     // Each advice list is 7 runs; each bead section 2 + 1 + 2 + 8 * 2.

@@ -45,7 +45,7 @@ struct AdviceLists {
 };
 
 // The three constant lists of general advice on the beads.
-const AdviceLists &LoadAdviceLists();
+const AdviceLists &loadAdviceLists();
 
 // A run of text in one palette colour; line breaks are written CR LF.
 struct TextRun {
@@ -67,7 +67,7 @@ using ReportItem = std::variant<TextRun, PictureItem>;
 using ReportDocument = std::vector<ReportItem>;
 
 // The whole bead report for a sign: the three advice lists, then one section for every
-// bead that SelectBeads chooses. Any name, even one that is not a sign, gives a report.
-ReportDocument ComposeReportDocument(std::string_view signName);
+// bead that selectBeads chooses. Any name, even one that is not a sign, gives a report.
+ReportDocument composeReportDocument(std::string_view signName);
 
 } // namespace karunel

@@ -42,7 +42,7 @@ AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
 
     lblHomePage = linkLabel(this, QStringLiteral("lblHomePage"),
         tr("Click here to visit %1").arg(mainSiteHost()), verdana(8.25), QPoint(twips(1485), twips(1605)));
-    connect(lblHomePage, &ClickableLabel::clicked, this, [] { OpenHomePage(); });
+    connect(lblHomePage, &ClickableLabel::clicked, this, [] { openHomePage(); });
     lblHomePage->setAccessibleDescription(tr("Opens the publisher's home page in your browser"));
 
     Label3 = new QLabel(this);
@@ -57,7 +57,7 @@ AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
 
     lblCoBrand = linkLabel(this, QStringLiteral("lblCoBrand"), tr("Click here for more details"), verdana(8.25),
         QPoint(twips(3240), twips(2715)));
-    connect(lblCoBrand, &ClickableLabel::clicked, this, [] { OpenFullBrandPage(); });
+    connect(lblCoBrand, &ClickableLabel::clicked, this, [] { openFullBrandPage(); });
     lblCoBrand->setAccessibleDescription(tr("Opens the offer in your browser"));
 
     // A rule across the whole window, 2 pixels wide.

@@ -106,7 +106,7 @@ ClosingScreen::ClosingScreen(QWidget *parent) : QWidget(parent)
     cmdClose = new QPushButton(tr("E&xit"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(twipsRect(6000, 2760, 1245, 375));
-    connect(cmdClose, &QPushButton::clicked, this, [] { QuitAll(); });
+    connect(cmdClose, &QPushButton::clicked, this, [] { quitAll(); });
     addShortcut(this, QKeySequence::Quit, [this] { cmdClose->click(); });
 
     Frame2 = navyFrame(this, QStringLiteral("Frame2"), tr("Refer A Friend"), twipsRect(120, 3240, 7065, 1455));
@@ -157,7 +157,7 @@ ClosingScreen::ClosingScreen(QWidget *parent) : QWidget(parent)
 
     lblGoToHome = linkLabel(Frame6, QStringLiteral("lblGoToHome"), tr("Visit our programs page now"),
         verdana(9, true), QPoint(twips(75), twips(4250)));
-    connect(lblGoToHome, &ClickableLabel::clicked, this, [] { OpenCataloguePage(); });
+    connect(lblGoToHome, &ClickableLabel::clicked, this, [] { openCataloguePage(); });
     lblGoToHome->setAccessibleDescription(tr("Opens the list of programs in your browser"));
     Frame2->setAccessibleName(Frame2->title());
     Frame6->setAccessibleName(Frame6->title());
@@ -184,12 +184,12 @@ void ClosingScreen::untickAndVisitHomePage()
     if (!Check1->isChecked())
         return;
     Check1->setChecked(false);
-    OpenHomePage();
+    openHomePage();
 }
 
 void ClosingScreen::referFriend()
 {
-    SubmitReferralForm(
+    submitReferralForm(
         {txtName->text(), txtEmail->text(), textOf(txtMessage), txtFriendName->text(), txtFriendEmail->text()});
 }
 

@@ -95,8 +95,8 @@ void openReading(const QString &path)
         return;
     }
     readingState().sign = *sign;
-    ShowSunSign();
-    ComposeReport();
+    showSunSign();
+    composeReport();
     ResultWindow &result = loadResult();
     result.show();
     // The main window goes, as after a reading; the closing screen its close brings up goes
@@ -125,7 +125,7 @@ void resultClosed()
 void closingScreenClosed()
 {
     unload(loaded().closing);
-    QuitAll();
+    quitAll();
 }
 
 } // namespace karunel::forms

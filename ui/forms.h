@@ -10,7 +10,7 @@ class ClosingScreen;
 
 // The program's windows and the traffic between them. Every window exists at most once and
 // is created when first used; creating a window runs its load step and adds it to the
-// program's loaded windows, which QuitAll unloads.
+// program's loaded windows, which quitAll unloads.
 namespace forms {
 
 MainWindow *mainWindow(); // the loaded main window, or nullptr

@@ -90,7 +90,7 @@ void MainWindow::buildControls()
     Label14->setWordWrap(true);
     Label14->setAlignment(Qt::AlignCenter);
     setTextColour(Label14, colours::teal);
-    connect(Label14, &ClickableLabel::clicked, this, [] { OpenHomePage(); });
+    connect(Label14, &ClickableLabel::clicked, this, [] { openHomePage(); });
     Label14->setAccessibleDescription(tr("Opens the forum in your browser"));
 
     for (std::size_t i = 0; i < lblLabel.size(); ++i) {
@@ -173,8 +173,8 @@ void MainWindow::buildControls()
            "fully branded for your website. Click here for more "
            "details."));
     lblFullBrand->raise(); // the layout's order: the fully-branded offer in front
-    connect(lblCobrand, &ClickableLabel::clicked, this, [] { OpenCoBrandPage(); });
-    connect(lblFullBrand, &ClickableLabel::clicked, this, [] { OpenFullBrandPage(); });
+    connect(lblCobrand, &ClickableLabel::clicked, this, [] { openCoBrandPage(); });
+    connect(lblFullBrand, &ClickableLabel::clicked, this, [] { openFullBrandPage(); });
     for (ClickableLabel *offer : {lblCobrand, lblFullBrand})
         offer->setAccessibleDescription(tr("Opens the offer in your browser"));
 
@@ -218,7 +218,7 @@ void MainWindow::load()
     cboMonth->addItems(months);
     cboYear->addItems(years);
 
-    const AdviceLists &advice = LoadAdviceLists();
+    const AdviceLists &advice = loadAdviceLists();
     lblLabel[0]->setText(panelText(advice.dos));
     lblLabel[1]->setText(panelText(advice.donts));
 
@@ -261,7 +261,7 @@ int MainWindow::chosenMonth() const { return cboMonth->currentIndex() + 1; }
 
 int MainWindow::chosenYear() const { return kFirstYear + cboYear->currentIndex(); }
 
-bool MainWindow::ValidateInput()
+bool MainWindow::validateInput()
 {
     // The name is not trimmed: a name of blanks passes.
     if (txtName->text().isEmpty()) {
@@ -282,16 +282,16 @@ bool MainWindow::ValidateInput()
 
 void MainWindow::getReading()
 {
-    if (!ValidateInput())
+    if (!validateInput())
         return;
     m_readingInProgress = true;
     ReadingState &state = readingState();
     state.day = static_cast<std::int16_t>(chosenDay());
     state.monthName = fromEngine(monthNames()[static_cast<std::size_t>(chosenMonth() - 1)]);
-    if (const auto sign = DetermineSunSign(state.day, EngineText(state.monthName).view()))
+    if (const auto sign = determineSunSign(state.day, EngineText(state.monthName).view()))
         state.sign = fromEngine(*sign);
-    ShowSunSign();
-    ComposeReport();
+    showSunSign();
+    composeReport();
     forms::loadResult().show();
     close();
     m_readingInProgress = false;

@@ -24,7 +24,7 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
 
     // Checks the name and the date; shows the first failing check's message.
-    bool ValidateInput();
+    bool validateInput();
     // The start-up draw of which offer is seen first.
     void bringToFront(PromotionInFront promotion);
 

@@ -98,7 +98,7 @@ std::unique_ptr<QTextDocument> printableReading(const SunSignRecord &shown, cons
     cursor.insertText(captionText("Karunel Results"), heading());
     cursor.insertBlock(QTextBlockFormat());
     // The pictures are drawn from their full-size sources: paper has many dots to the inch.
-    writeReport(ComposeReportDocument(EngineText(sign).view()), cursor, ReportColours::Paper, 2.0);
+    writeReport(composeReportDocument(EngineText(sign).view()), cursor, ReportColours::Paper, 2.0);
     return document;
 }
 

@@ -47,16 +47,16 @@ HelpMenu addHelpMenu(QMainWindow *window)
     help.menu = window->menuBar()->addMenu(QCoreApplication::translate("karunel::HelpMenu", "&Help"));
     help.menu->setObjectName(QStringLiteral("mnuHelp"));
     help.online = help.menu->addAction(
-        QCoreApplication::translate("karunel::HelpMenu", "&Online Help"), window, [] { OpenOnlineHelp(); });
+        QCoreApplication::translate("karunel::HelpMenu", "&Online Help"), window, [] { openOnlineHelp(); });
     help.online->setObjectName(QStringLiteral("mnuOnline"));
     help.online->setShortcut(QKeySequence::HelpContents);
     help.visit = help.menu->addAction(
-        QCoreApplication::translate("karunel::HelpMenu", "&Visit Us Online"), window, [] { OpenHomePage(); });
+        QCoreApplication::translate("karunel::HelpMenu", "&Visit Us Online"), window, [] { openHomePage(); });
     help.visit->setObjectName(QStringLiteral("mnuVisit"));
     help.menu->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
     help.update =
         help.menu->addAction(QCoreApplication::translate("karunel::HelpMenu", "Check for Software &Update"),
-            window, [] { OpenDownloadPage(); });
+            window, [] { openDownloadPage(); });
     help.update->setObjectName(QStringLiteral("mnuUpdate"));
     help.menu->addSeparator()->setObjectName(QStringLiteral("mnuSep3"));
     help.about = help.menu->addAction(QCoreApplication::translate("karunel::HelpMenu", "&About Software"),

@@ -107,7 +107,7 @@ void ResultWindow::buildControls()
     bannerRect.setHeight(std::max(bannerRect.height(), Label61->sizeHint().height()));
     Label61->setGeometry(bannerRect);
     setTextColour(Label61, colours::teal);
-    connect(Label61, &ClickableLabel::clicked, this, [] { OpenHomePage(); });
+    connect(Label61, &ClickableLabel::clicked, this, [] { openHomePage(); });
     Label61->setAccessibleDescription(tr("Opens the discussion board in your browser"));
 
     TS = new QTabWidget(client);
@@ -145,7 +145,7 @@ void ResultWindow::buildControls()
     lblFullBrand->setAlignment(Qt::AlignCenter);
     lblFullBrand->setWordWrap(true);
     setColours(lblFullBrand, colours::teal, colours::black);
-    connect(lblFullBrand, &ClickableLabel::clicked, this, [] { OpenFullBrandPage(); });
+    connect(lblFullBrand, &ClickableLabel::clicked, this, [] { openFullBrandPage(); });
     lblFullBrand->setAccessibleDescription(tr("Opens the offer in your browser"));
 
     cmdBack = silverButton(client, QStringLiteral("cmdBack"), tr("&Back"), twipsRect(7200, 6227, 1100, 400));
@@ -339,7 +339,7 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void ShowSunSign()
+void showSunSign()
 {
     const auto index = findSunSign(EngineText(readingState().sign).view());
     if (!index)
@@ -347,9 +347,9 @@ void ShowSunSign()
     forms::loadResult().showSign(sunSignTable()[*index]);
 }
 
-void ComposeReport()
+void composeReport()
 {
-    forms::loadResult().showReport(ComposeReportDocument(EngineText(readingState().sign).view()));
+    forms::loadResult().showReport(composeReportDocument(EngineText(readingState().sign).view()));
 }
 
 } // namespace karunel

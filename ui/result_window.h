@@ -70,8 +70,8 @@ private:
 
 // Looks the reading's sign up in the sign table and shows it on the first tab, creating
 // the result window if needed. A sign that is not in the table leaves everything as it was.
-void ShowSunSign();
+void showSunSign();
 // Writes the bead report for the reading's sign into the second tab.
-void ComposeReport();
+void composeReport();
 
 } // namespace karunel

@@ -14,14 +14,14 @@
 
 namespace karunel {
 
-void CoBrand_Randomize()
+void randomizePromotion()
 {
     intCoBrandRandomNumber = coBrandNumber(desktop().randomFraction());
     if (MainWindow *main = forms::mainWindow())
         main->bringToFront(promotionFor(intCoBrandRandomNumber));
 }
 
-void StartUp(SingleInstance &instance, const QString &readingToOpen, ReadingHandoff *handoff)
+void startUp(SingleInstance &instance, const QString &readingToOpen, ReadingHandoff *handoff)
 {
     const bool mayRun = instance.tryToRun();
     // Every window and message of the program carries its icon.
@@ -35,14 +35,14 @@ void StartUp(SingleInstance &instance, const QString &readingToOpen, ReadingHand
             desktop().showMessage(
                 QCoreApplication::translate("karunel::StartUp", "Application is already running"),
                 MessageIcon::Information);
-        QuitAll();
+        quitAll();
         return;
     }
     instance.releaseWhenProcessEnds();
     desktop().seedRandom();
-    RunUpdateReminder();
+    runUpdateReminder();
     forms::loadMain().show();
-    CoBrand_Randomize();
+    randomizePromotion();
     if (handoff && instance.holdsLock()) {
         QObject::connect(handoff, &ReadingHandoff::readingHandedOver, handoff, &forms::openReading);
         handoff->listen();

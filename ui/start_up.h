@@ -12,9 +12,9 @@ class SingleInstance;
 // the command line then opens as the open command would open it. With a handoff, readings
 // named at later starts open in this instance too; a later start that names one hands it
 // over instead of saying that the program already runs.
-void StartUp(SingleInstance &instance, const QString &readingToOpen = {}, ReadingHandoff *handoff = nullptr);
+void startUp(SingleInstance &instance, const QString &readingToOpen = {}, ReadingHandoff *handoff = nullptr);
 
 // Draws which of the main window's two promotion labels lies in front.
-void CoBrand_Randomize();
+void randomizePromotion();
 
 } // namespace karunel

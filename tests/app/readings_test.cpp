@@ -59,32 +59,32 @@ private slots:
 
     void scramblerEdges()
     {
-        QCOMPARE(ScrambleText(QString()), QString());
-        QCOMPARE(UnscrambleText(QString()), QString());
+        QCOMPARE(scrambleText(QString()), QString());
+        QCOMPARE(unscrambleText(QString()), QString());
         // Reversed, each code raised.
-        const QString ab = ScrambleText(QStringLiteral("ab"));
-        QCOMPARE(ab, chars({'b' + ScrambleOffset, 'a' + ScrambleOffset}));
+        const QString ab = scrambleText(QStringLiteral("ab"));
+        QCOMPARE(ab, chars({'b' + kScrambleOffset, 'a' + kScrambleOffset}));
         // A code that would pass 255 is dropped when scrambling, one below 0 when unscrambling.
-        QCOMPARE(ScrambleText(chars({0xff, 'a'})).size(), 1);
-        QCOMPARE(ScrambleText(QString(QChar(char16_t(0xff - ScrambleOffset)))).size(), 1);
-        QCOMPARE(ScrambleText(QString(QChar(char16_t(0x100 - ScrambleOffset)))).size(), 0);
-        QCOMPARE(UnscrambleText(chars({0, 'z'})).size(), 1);
+        QCOMPARE(scrambleText(chars({0xff, 'a'})).size(), 1);
+        QCOMPARE(scrambleText(QString(QChar(char16_t(0xff - kScrambleOffset)))).size(), 1);
+        QCOMPARE(scrambleText(QString(QChar(char16_t(0x100 - kScrambleOffset)))).size(), 0);
+        QCOMPARE(unscrambleText(chars({0, 'z'})).size(), 1);
         // A character without a single-byte code counts as "?".
-        QCOMPARE(UnscrambleText(ScrambleText(QStringLiteral("\u20ac1"))), QStringLiteral("?1"));
+        QCOMPARE(unscrambleText(scrambleText(QStringLiteral("\u20ac1"))), QStringLiteral("?1"));
         // Past 32,767 characters the result is empty.
-        QCOMPARE(ScrambleText(QString(32768, QLatin1Char('a'))), QString());
-        QCOMPARE(UnscrambleText(QString(32768, QLatin1Char('a'))), QString());
-        QCOMPARE(ScrambleText(QString(32767, QLatin1Char('a'))).size(), 32767);
+        QCOMPARE(scrambleText(QString(32768, QLatin1Char('a'))), QString());
+        QCOMPARE(unscrambleText(QString(32768, QLatin1Char('a'))), QString());
+        QCOMPARE(scrambleText(QString(32767, QLatin1Char('a'))).size(), 32767);
     }
 
     void everySignRoundTrips()
     {
         for (const SunSignRecord &sign : sunSignTable()) {
             const QString name = fromEngine(sign.name);
-            const QString scrambled = ScrambleText(name);
+            const QString scrambled = scrambleText(name);
             QCOMPARE(scrambled.size(), name.size());
             QVERIFY(scrambled != name);
-            QCOMPARE(UnscrambleText(scrambled), name);
+            QCOMPARE(unscrambleText(scrambled), name);
         }
     }
 
@@ -146,9 +146,9 @@ private slots:
 
     void settingsAreStoredScrambled()
     {
-        QVERIFY(ReadStoredSetting(QStringLiteral("Duration")).isEmpty());
-        QVERIFY(WriteStoredSetting(QStringLiteral("Duration"), QStringLiteral("2026-12-12")));
-        QCOMPARE(ReadStoredSetting(QStringLiteral("Duration")), QStringLiteral("2026-12-12"));
+        QVERIFY(readStoredSetting(QStringLiteral("Duration")).isEmpty());
+        QVERIFY(writeStoredSetting(QStringLiteral("Duration"), QStringLiteral("2026-12-12")));
+        QCOMPARE(readStoredSetting(QStringLiteral("Duration")), QStringLiteral("2026-12-12"));
         QFile file(settingsFilePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray stored = file.readAll();
@@ -206,10 +206,10 @@ private slots:
 
         const QString key = QStringLiteral("Duration");
         if (!stored.isNull())
-            QVERIFY(WriteStoredSetting(key, stored));
+            QVERIFY(writeStoredSetting(key, stored));
         m_desktop.answers = {yes ? MessageAnswer::Yes : MessageAnswer::No};
 
-        RunUpdateReminder();
+        runUpdateReminder();
 
         if (asks) {
             QCOMPARE(m_desktop.messages.size(), 1);
@@ -221,13 +221,13 @@ private slots:
         } else {
             QVERIFY(m_desktop.messages.isEmpty());
         }
-        QCOMPARE(ReadStoredSetting(key), storesToday ? storedDaysFromToday(0) : stored);
+        QCOMPARE(readStoredSetting(key), storesToday ? storedDaysFromToday(0) : stored);
         const QList<QUrl> download{QUrl(webAddress(WebPage::Download))};
         QCOMPARE(m_desktop.openedUrls, asks && yes ? download : QList<QUrl>{});
 
         // The next start on the same day says nothing more.
         m_desktop.messages.clear();
-        RunUpdateReminder();
+        runUpdateReminder();
         QVERIFY(m_desktop.messages.isEmpty());
     }
 };

@@ -1,4 +1,4 @@
-// Application services: web links, refer-a-friend, the promotion draw, QuitAll and the
+// Application services: web links, refer-a-friend, the promotion draw, quitAll and the
 // single-instance lock.
 #include "../support/blocking_files.h"
 #include "../support/files.h"
@@ -140,12 +140,12 @@ private slots:
     {
         QTest::addColumn<Operation>("operation");
         QTest::addColumn<QString>("address");
-        QTest::newRow("home page") << &OpenHomePage << webAddress(WebPage::Home);
-        QTest::newRow("download page") << &OpenDownloadPage << webAddress(WebPage::Download);
-        QTest::newRow("online help") << &OpenOnlineHelp << webAddress(WebPage::OnlineHelp);
-        QTest::newRow("fully branded") << &OpenFullBrandPage << webAddress(WebPage::FullBrand);
-        QTest::newRow("co-brand") << &OpenCoBrandPage << webAddress(WebPage::CoBrand);
-        QTest::newRow("catalogue") << &OpenCataloguePage << webAddress(WebPage::Catalogue);
+        QTest::newRow("home page") << &openHomePage << webAddress(WebPage::Home);
+        QTest::newRow("download page") << &openDownloadPage << webAddress(WebPage::Download);
+        QTest::newRow("online help") << &openOnlineHelp << webAddress(WebPage::OnlineHelp);
+        QTest::newRow("fully branded") << &openFullBrandPage << webAddress(WebPage::FullBrand);
+        QTest::newRow("co-brand") << &openCoBrandPage << webAddress(WebPage::CoBrand);
+        QTest::newRow("catalogue") << &openCataloguePage << webAddress(WebPage::Catalogue);
     }
 
     void linkOperations()
@@ -239,29 +239,29 @@ private slots:
         QFETCH(QStringList, form);
         QFETCH(QString, message);
         QFETCH(QString, query);
-        referralRequest().ReferralUrl = QStringLiteral("earlier");
-        SubmitReferralForm({form[0], form[1], form[2], form[3], form[4]});
+        referralRequest().referralUrl = QStringLiteral("earlier");
+        submitReferralForm({form[0], form[1], form[2], form[3], form[4]});
 
-        QCOMPARE(referralRequest().ReferrerName, trimSpaces(form[0]));
-        QCOMPARE(referralRequest().FriendEmail, trimSpaces(form[4]));
+        QCOMPARE(referralRequest().referrerName, trimSpaces(form[0]));
+        QCOMPARE(referralRequest().friendEmail, trimSpaces(form[4]));
         if (!message.isEmpty()) {
             QCOMPARE(m_desktop.messageTexts(), QStringList{message});
             QCOMPARE(m_desktop.messages[0].icon, MessageIcon::Stop);
             QVERIFY(m_desktop.openedUrls.isEmpty());
-            QCOMPARE(referralRequest().ReferralUrl, QStringLiteral("earlier"));
+            QCOMPARE(referralRequest().referralUrl, QStringLiteral("earlier"));
             return;
         }
         const QString address = webAddress(WebPage::ReferFriend) + QLatin1Char('?') + query;
         QVERIFY(m_desktop.messages.isEmpty());
-        QCOMPARE(referralRequest().ReferralUrl, address);
+        QCOMPARE(referralRequest().referralUrl, address);
         QCOMPARE(m_desktop.openedUrls.size(), 1);
         QCOMPARE(QString::fromLatin1(m_desktop.openedUrls[0].toEncoded()), address);
     }
 
     void eachPressOpensItsOwnAddress()
     {
-        SubmitReferralForm({"Asha", "a@b.c", "Hi", "Ravi", "r@v.x"});
-        SubmitReferralForm({"Asha", "a@b.c", "Hello", "Ravi", "r@v.x"});
+        submitReferralForm({"Asha", "a@b.c", "Hi", "Ravi", "r@v.x"});
+        submitReferralForm({"Asha", "a@b.c", "Hello", "Ravi", "r@v.x"});
         QCOMPARE(m_desktop.openedUrls.size(), 2);
         QVERIFY(m_desktop.openedUrls[0].query().contains(QStringLiteral("taf3=Hi&")));
         QVERIFY(m_desktop.openedUrls[1].query().contains(QStringLiteral("taf3=Hello&")));
@@ -321,7 +321,7 @@ private slots:
             });
         };
         window(first, QStringLiteral("first"));
-        // Unloading the second window enters QuitAll again, as the closing screen does.
+        // Unloading the second window enters quitAll again, as the closing screen does.
         window(second, QStringLiteral("second"), [&program] { program.quitAll(); });
         // Unloading the third loads another, as a window's close handling may.
         window(third, QStringLiteral("third"), [&] { window(late, QStringLiteral("late")); });

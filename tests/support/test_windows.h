@@ -47,8 +47,8 @@ inline void discardAllWindows()
 inline ResultWindow &shownReading(const QString &sign)
 {
     readingState().sign = sign;
-    ShowSunSign();
-    ComposeReport();
+    showSunSign();
+    composeReport();
     ResultWindow &result = forms::loadResult();
     result.show();
     return result;

@@ -235,7 +235,7 @@ private slots:
     {
         forms::loadMain().show();
         forms::hideClosingScreen();
-        QuitAll();
+        quitAll();
         QCOMPARE(m_desktop.exitStatus, std::optional<int>(0));
         QVERIFY(!forms::mainWindow());
         QVERIFY(!forms::closingScreen());
@@ -263,7 +263,7 @@ private slots:
         MainWindow &main = forms::loadMain();
         main.bringToFront(before);
         m_desktop.fractions = {fraction};
-        CoBrand_Randomize();
+        randomizePromotion();
         const bool coBrandInFront =
             isAbove(&control<QWidget>(&main, "lblCobrand"), &control<QWidget>(&main, "lblFullBrand"));
         QCOMPARE(coBrandInFront, after == PromotionInFront::CoBrand);
@@ -273,12 +273,12 @@ private slots:
     {
         QTemporaryDir dir;
         SingleInstance instance(dir.filePath(QStringLiteral("Karunel.lock")));
-        QVERIFY(WriteStoredSetting(QStringLiteral("Duration"), QStringLiteral("2026-11-01")));
+        QVERIFY(writeStoredSetting(QStringLiteral("Duration"), QStringLiteral("2026-11-01")));
         bool mainWindowDuringMessage = true;
         m_desktop.whileMessageShows = [&] { mainWindowDuringMessage = forms::mainWindow() != nullptr; };
         m_desktop.fractions = {0.0}; // the draw puts the co-branding offer in front
 
-        StartUp(instance);
+        startUp(instance);
         QCOMPARE(m_desktop.seeds, 1);
         QCOMPARE(m_desktop.messages.size(), 1);
         QVERIFY(m_desktop.messages[0].text.startsWith(QStringLiteral("There maybe an update")));
@@ -312,7 +312,7 @@ private slots:
         QDir().rmdir(path);
         QDir().mkpath(QFileInfo(path).path());
         if (due)
-            QVERIFY(WriteStoredSetting(QStringLiteral("Duration"), QStringLiteral("2026-10-01")));
+            QVERIFY(writeStoredSetting(QStringLiteral("Duration"), QStringLiteral("2026-10-01")));
         std::optional<BlockingFile> blocking;
         switch (damage) {
         case SettingsDamage::Corrupt:
@@ -339,7 +339,7 @@ private slots:
         SingleInstance instance(dir.filePath(QStringLiteral("Karunel.lock")));
         {
             const NoWaitGuard guard(blocking ? 5 : 0);
-            StartUp(instance);
+            startUp(instance);
         }
         if (damage == SettingsDamage::Unwritable)
             QVERIFY(makeUnwritable(path, false));
@@ -365,7 +365,7 @@ private slots:
         SingleInstance second(dir.filePath(QStringLiteral("Karunel.lock")));
         QFile::remove(settingsFilePath());
 
-        StartUp(second);
+        startUp(second);
         QCOMPARE(m_desktop.messageTexts(), QStringList{"Application is already running"});
         QCOMPARE(m_desktop.messages[0].icon, MessageIcon::Information);
         QCOMPARE(m_desktop.exitStatus, std::optional<int>(0));

@@ -99,7 +99,7 @@ private slots:
         forms::loadMain(); // made beforehand, so that the guard times the reading alone
         {
             const NoWaitGuard guard(blocking ? 5 : 0);
-            StartUp(instance, dir.filePath(name));
+            startUp(instance, dir.filePath(name));
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (sign.isEmpty()) {

@@ -31,7 +31,7 @@ namespace {
 QString expectedReportText(const std::string &sign)
 {
     QString text;
-    for (const ReportItem &item : ComposeReportDocument(sign)) {
+    for (const ReportItem &item : composeReportDocument(sign)) {
         if (const auto *run = std::get_if<TextRun>(&item))
             text += fromEngine(run->text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
         else
@@ -119,7 +119,7 @@ private:
         QVERIFY(control<QLineEdit>(&main, "txtName").text().isEmpty());
         // Each panel shows its list's heading and five points, a line each, with no line
         // break after the last.
-        const AdviceLists &advice = LoadAdviceLists();
+        const AdviceLists &advice = loadAdviceLists();
         for (const auto &[name, list] :
             {std::pair{"lblLabel0", &advice.dos}, std::pair{"lblLabel1", &advice.donts}}) {
             const QStringList lines = control<QLabel>(&main, name).text().split(QStringLiteral("\r\n"));
@@ -198,7 +198,7 @@ private slots:
         QApplication::setActiveWindow(&main);
         choose(main, name, day, month, year);
         control<QWidget>(&main, "cboYear").setFocus();
-        QCOMPARE(main.ValidateInput(), message.isEmpty());
+        QCOMPARE(main.validateInput(), message.isEmpty());
         if (message.isEmpty()) {
             QVERIFY(m_desktop.messages.isEmpty());
             return;
@@ -262,8 +262,8 @@ private slots:
         QFETCH(int, index);
         const SunSignRecord &sign = sunSignTable()[static_cast<std::size_t>(index)];
         readingState().sign = fromEngine(sign.name);
-        ShowSunSign();
-        ComposeReport();
+        showSunSign();
+        composeReport();
         ResultWindow *result = forms::resultWindow();
         QVERIFY(result);
         const QImage shown = control<QLabel>(result, "picSunSign").pixmap().toImage();
@@ -271,21 +271,21 @@ private slots:
         QCOMPARE(shown, shownAt100(QStringLiteral(":/signs/") + fromEngine(sign.pictureKey), shown));
         const auto &report = control<QTextEdit>(result, "RTB");
         QCOMPARE(report.toPlainText(), expectedReportText(std::string(sign.name)));
-        QCOMPARE(picturesIn(report.document()), static_cast<int>(SelectBeads(sign.name).size()));
+        QCOMPARE(picturesIn(report.document()), static_cast<int>(selectBeads(sign.name).size()));
     }
 
     void composingAgainReplacesTheReport()
     {
         readingState().sign = QStringLiteral("Leo");
-        ComposeReport();
-        ComposeReport();
+        composeReport();
+        composeReport();
         QCOMPARE(control<QTextEdit>(forms::resultWindow(), "RTB").toPlainText(), expectedReportText("Leo"));
     }
 
     void reportRunsKeepTheirWeight()
     {
         readingState().sign = QStringLiteral("Aries");
-        ComposeReport();
+        composeReport();
         QTextDocument *doc = control<QTextEdit>(forms::resultWindow(), "RTB").document();
         const QTextBlock heading = doc->findBlock(0);
         QCOMPARE(heading.text(), QStringLiteral("Benefits of Rudraksh"));
@@ -304,7 +304,7 @@ private slots:
         const QColor box = control<QTextEdit>(&result, "RTB").palette().color(QPalette::Base);
         std::set<int> used;
         for (const SunSignRecord &sign : sunSignTable())
-            for (const ReportItem &item : ComposeReportDocument(sign.name))
+            for (const ReportItem &item : composeReportDocument(sign.name))
                 if (const auto *run = std::get_if<TextRun>(&item))
                     used.insert(run->colour);
         QVERIFY(used.size() >= 6);
@@ -328,11 +328,11 @@ private slots:
     {
         for (const char *name : {"", "aries", "Aries "}) {
             readingState().sign = QString::fromLatin1(name);
-            ShowSunSign();
+            showSunSign();
             QVERIFY2(!forms::resultWindow(), name);
         }
         ResultWindow &result = forms::loadResult();
-        ShowSunSign();
+        showSunSign();
         QCOMPARE(valueShown(&result, 0), QStringLiteral("Sagittarius"));
         QCOMPARE(valueShown(&result, 2), QStringLiteral("Neptune and Jupiter"));
         QVERIFY(traitsShown(&result, 0).isEmpty());
@@ -340,7 +340,7 @@ private slots:
         const QImage shown = control<QLabel>(&result, "picSunSign").pixmap().toImage();
         QCOMPARE(shown, shownAt100(QStringLiteral(":/signs/placeholder.jpg"), shown));
         // The report is still composed, with Three and Five Mukhi.
-        ComposeReport();
+        composeReport();
         QCOMPARE(picturesIn(control<QTextEdit>(&result, "RTB").document()), 2);
     }
 
@@ -393,7 +393,7 @@ private slots:
         }
         // A change of the text empties it too.
         m_desktop.clipboardOurs = true;
-        ComposeReport();
+        composeReport();
         QVERIFY(!m_desktop.clipboardOurs);
     }
 };

@@ -84,8 +84,8 @@ private slots:
 
         copyFromAnotherProgram(QStringLiteral("kept from another program"));
         touch(edit->viewport());
-        ComposeReport();
-        ShowSunSign();
+        composeReport();
+        showSunSign();
         QCOMPARE(clipboardSeenOutside(), QStringLiteral("kept from another program"));
 
         edit->selectAll();
