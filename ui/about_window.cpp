@@ -23,12 +23,12 @@ AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
     setModal(true);
     setFixedSize(twips(5610), twips(3600));
     setFont(verdana(8.25));
-    setColours(this, colours::darkTeal, colours::black);
+    setColours(this, colours::kDarkTeal, colours::kBlack);
 
     picIcon = iconPicture(this, QStringLiteral("picIcon"), twipsRect(90, 120, 480, 480));
     Label2 = textLabel(this, QStringLiteral("Label2"), programTitleWithVersion(), verdana(12, true),
         QPoint(twips(750), twips(120)));
-    setTextColour(Label2, colours::teal);
+    setTextColour(Label2, colours::kTeal);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -51,7 +51,7 @@ AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setFont(verdana(8.25, true));
-    setTextColour(Label3, colours::white);
+    setTextColour(Label3, colours::kWhite);
     Label3->setText(tr("Home Business Opportunity. Start your own Internet business and make "
                        "money online. Get this software fully branded for your website."));
 
@@ -64,14 +64,14 @@ AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
     Line2 = new QWidget(this);
     Line2->setObjectName(QStringLiteral("Line2"));
     Line2->setGeometry(twips(-60), twips(3150) - 1, twips(7200) - twips(-60), 2);
-    setColours(Line2, colours::rule, colours::rule);
+    setColours(Line2, colours::kRule, colours::kRule);
     Line2->setAccessibleName(tr("Rule"));
 
     cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twipsRect(4275, 3240, 1260, 345));
     cmdOK->setFont(verdana(8.25, true));
-    setColours(cmdOK, colours::black, colours::silver);
+    setColours(cmdOK, colours::kBlack, colours::kSilver);
     // The default and the cancel button: Enter and Esc press it.
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

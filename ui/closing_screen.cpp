@@ -30,7 +30,7 @@ QGroupBox *navyFrame(QWidget *parent, const QString &name, const QString &captio
     frame->setObjectName(name);
     frame->setGeometry(rect);
     frame->setFont(verdana(9.75, true));
-    setColours(frame, colours::white, colours::navy);
+    setColours(frame, colours::kWhite, colours::kNavy);
     return frame;
 }
 
@@ -39,7 +39,7 @@ QLineEdit *formBox(QWidget *parent, const QString &name, FormField field, const 
     auto *box = new QLineEdit(placeholder(field), parent);
     box->setObjectName(name);
     box->setGeometry(rect);
-    setColours(box, colours::black, colours::white);
+    setColours(box, colours::kBlack, colours::kWhite);
     box->setAutoFillBackground(false);
     return box;
 }
@@ -75,7 +75,7 @@ ClosingScreen::ClosingScreen(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(twips(11115), twips(4725));
     setFont(msSansSerif(8));
-    setColours(this, colours::black, colours::white);
+    setColours(this, colours::kBlack, colours::kWhite);
 
     Picture1 = iconPicture(this, QStringLiteral("Picture1"), twipsRect(360, 217, 480, 480));
     Label1 = textLabel(this, QStringLiteral("Label1"), programTitleWithVersion(), msSansSerif(18),
@@ -98,7 +98,7 @@ ClosingScreen::ClosingScreen(QWidget *parent) : QWidget(parent)
     Check1->setFont(verdana(14.25));
     Check1->setCursor(Qt::PointingHandCursor);
     QPalette checkPalette = Check1->palette();
-    checkPalette.setColor(QPalette::ButtonText, colours::blue);
+    checkPalette.setColor(QPalette::ButtonText, colours::kBlue);
     Check1->setPalette(checkPalette);
     connect(Check1, &QPushButton::clicked, this, &ClosingScreen::untickAndVisitHomePage);
     Check1->setAccessibleDescription(tr("Opens the forum in your browser"));
@@ -126,7 +126,7 @@ ClosingScreen::ClosingScreen(QWidget *parent) : QWidget(parent)
     cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
     cmdSubmit->setGeometry(twipsRect(1920, 1080, 3375, 285));
     cmdSubmit->setFont(verdana(8.25, true));
-    setColours(cmdSubmit, colours::black, colours::silver);
+    setColours(cmdSubmit, colours::kBlack, colours::kSilver);
     connect(cmdSubmit, &QPushButton::clicked, this, &ClosingScreen::referFriend);
 
     // Below the frame's lower edge, so never seen; only the Tab key reaches it.

@@ -57,7 +57,7 @@ ClickableLabel *linkLabel(
     QFont underlined = font;
     underlined.setUnderline(true);
     link->setFont(underlined);
-    setTextColour(link, colours::yellow);
+    setTextColour(link, colours::kYellow);
     link->move(topLeft);
     link->resize(link->sizeHint());
     return link;

@@ -50,7 +50,7 @@ ClickableLabel *promotion(QWidget *parent, const QString &name, const QString &c
     l->setFont(verdana(8.25, true, true));
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
-    setColours(l, colours::teal, colours::black); // opaque: only the upper label is seen
+    setColours(l, colours::kTeal, colours::kBlack); // opaque: only the upper label is seen
     return l;
 }
 
@@ -78,7 +78,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
 void MainWindow::buildControls()
 {
-    QWidget *client = addClientArea(this, 8730, 5550, colours::darkTeal);
+    QWidget *client = addClientArea(this, 8730, 5550, colours::kDarkTeal);
 
     Label14 = new ClickableLabel(client);
     Label14->setObjectName(QStringLiteral("Label14"));
@@ -89,7 +89,7 @@ void MainWindow::buildControls()
     Label14->setFont(verdana(8.25, true, true));
     Label14->setWordWrap(true);
     Label14->setAlignment(Qt::AlignCenter);
-    setTextColour(Label14, colours::teal);
+    setTextColour(Label14, colours::kTeal);
     connect(Label14, &ClickableLabel::clicked, this, [] { openHomePage(); });
     Label14->setAccessibleDescription(tr("Opens the forum in your browser"));
 
@@ -99,7 +99,7 @@ void MainWindow::buildControls()
         panel->setGeometry(i == 0 ? twipsRect(60, 720, 4335, 1755) : twipsRect(60, 2520, 4335, 2055));
         panel->setWordWrap(true);
         panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        setColours(panel, colours::teal, colours::panel);
+        setColours(panel, colours::kTeal, colours::kPanel);
         lblLabel[i] = panel;
     }
 
@@ -123,11 +123,11 @@ void MainWindow::buildControls()
     fraDetails->setGeometry(twipsRect(4440, 2700, 4245, 1335));
     fraDetails->setFont(verdana(8.25, true));
     QPalette look = fraDetails->palette();
-    look.setColor(QPalette::Window, colours::black);
+    look.setColor(QPalette::Window, colours::kBlack);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        look.setColor(role, colours::darkTeal);
+        look.setColor(role, colours::kDarkTeal);
     for (const auto role : {QPalette::Base, QPalette::Button})
-        look.setColor(role, colours::panel);
+        look.setColor(role, colours::kPanel);
     fraDetails->setPalette(look);
     fraDetails->setAutoFillBackground(true);
     drawFrameClassically(fraDetails);

@@ -31,10 +31,10 @@ QWidget *addClientArea(QMainWindow *window, int widthTwips, int heightTwips, con
     client->setFixedSize(twips(widthTwips), twips(heightTwips));
     client->setFont(verdana(8.25));
     QPalette look = client->palette();
-    look.setColor(QPalette::Window, colours::black);
+    look.setColor(QPalette::Window, colours::kBlack);
     look.setColor(QPalette::WindowText, text);
-    look.setColor(QPalette::Button, colours::silver); // buttons with a silver face
-    look.setColor(QPalette::ButtonText, colours::black);
+    look.setColor(QPalette::Button, colours::kSilver); // buttons with a silver face
+    look.setColor(QPalette::ButtonText, colours::kBlack);
     client->setPalette(look);
     client->setAutoFillBackground(true);
     window->setCentralWidget(client);

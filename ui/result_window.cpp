@@ -77,7 +77,7 @@ QWidget *tabFrame(QWidget *parent, const QString &name)
     auto *frame = new QWidget(parent);
     frame->setObjectName(name);
     frame->setGeometry(twipsRect(127, 650, 9300, 5100));
-    setColours(frame, colours::cyan, colours::black);
+    setColours(frame, colours::kCyan, colours::kBlack);
     return frame;
 }
 
@@ -96,7 +96,7 @@ ResultWindow::ResultWindow(QWidget *parent) : QMainWindow(parent)
 
 void ResultWindow::buildControls()
 {
-    QWidget *client = addClientArea(this, 9555, 6885, colours::cyan);
+    QWidget *client = addClientArea(this, 9555, 6885, colours::kCyan);
 
     Label61 = new ClickableLabel(client);
     Label61->setObjectName(QStringLiteral("Label61"));
@@ -106,7 +106,7 @@ void ResultWindow::buildControls()
     QRect bannerRect = twipsRect(30, 0, 9495, 195);
     bannerRect.setHeight(std::max(bannerRect.height(), Label61->sizeHint().height()));
     Label61->setGeometry(bannerRect);
-    setTextColour(Label61, colours::teal);
+    setTextColour(Label61, colours::kTeal);
     connect(Label61, &ClickableLabel::clicked, this, [] { openHomePage(); });
     Label61->setAccessibleDescription(tr("Opens the discussion board in your browser"));
 
@@ -115,7 +115,7 @@ void ResultWindow::buildControls()
     TS->setAccessibleName(tr("Reading"));
     TS->setGeometry(twipsRect(30, 300, 9495, 5595));
     TS->setFont(verdana(8.25, true));
-    setColours(TS, colours::cyan, colours::black); // dark tabs with cyan captions
+    setColours(TS, colours::kCyan, colours::kBlack); // dark tabs with cyan captions
     TS->setAutoFillBackground(false);
     TS->addTab(new QWidget, tr("Sun Sign Details"));
     TS->addTab(new QWidget, tr("Karunel Results"));
@@ -132,7 +132,7 @@ void ResultWindow::buildControls()
     auto *brandFrame = new QGroupBox(client);
     brandFrame->setObjectName(QStringLiteral("fraFullBrand"));
     brandFrame->setGeometry(twipsRect(27, 6000, 7065, 855));
-    setColours(brandFrame, colours::teal, colours::black);
+    setColours(brandFrame, colours::kTeal, colours::kBlack);
     brandFrame->setAccessibleName(tr("Offers"));
     fraFullBrand = brandFrame;
     lblFullBrand = new ClickableLabel(fraFullBrand);
@@ -144,7 +144,7 @@ void ResultWindow::buildControls()
     lblFullBrand->setFont(verdana(8.25, true, true));
     lblFullBrand->setAlignment(Qt::AlignCenter);
     lblFullBrand->setWordWrap(true);
-    setColours(lblFullBrand, colours::teal, colours::black);
+    setColours(lblFullBrand, colours::kTeal, colours::kBlack);
     connect(lblFullBrand, &ClickableLabel::clicked, this, [] { openFullBrandPage(); });
     lblFullBrand->setAccessibleDescription(tr("Opens the offer in your browser"));
 
@@ -185,7 +185,7 @@ void ResultWindow::buildSignTab()
         box->setAcceptRichText(false);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setFont(verdana(8.25));
-        setColours(box, colours::cyan, colours::black);
+        setColours(box, colours::kCyan, colours::kBlack);
         silverScrollBars(box);
         box->setAccessibleName(lblCaption[kSignFields.size() + i]->text());
         watchForClipboardRule(box);
@@ -210,7 +210,7 @@ void ResultWindow::buildReportTab()
     RTB->setReadOnly(true);
     RTB->setFont(verdana(8.25));
     // Black, so the report's white, yellow, cyan and green text can be read.
-    setColours(RTB, colours::white, colours::black);
+    setColours(RTB, colours::kWhite, colours::kBlack);
     silverScrollBars(RTB);
     RTB->setAccessibleName(tr("Karunel Results"));
     RTB->setAccessibleDescription(
