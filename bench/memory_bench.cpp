@@ -68,12 +68,12 @@ int main(int argc, char *argv[])
     const auto readings = measure(cycles, [](int i) {
         MainWindow &main = forms::loadMain();
         main.show();
-        control<QLineEdit>(&main, "txtName").setText(QStringLiteral("Asha"));
-        control<QComboBox>(&main, "cboDate").setCurrentIndex(i % 28);
-        control<QComboBox>(&main, "cboMonth").setCurrentIndex(i % 12);
-        control<QPushButton>(&main, "cmdProceed").click();
+        control<QLineEdit>(&main, "nameEdit").setText(QStringLiteral("Asha"));
+        control<QComboBox>(&main, "dayList").setCurrentIndex(i % 28);
+        control<QComboBox>(&main, "monthList").setCurrentIndex(i % 12);
+        control<QPushButton>(&main, "getReadingButton").click();
         forms::resultWindow()->grab();
-        control<QPushButton>(forms::resultWindow(), "cmdBack").click();
+        control<QPushButton>(forms::resultWindow(), "backButton").click();
         settle();
         forms::mainWindow()->grab();
     });

@@ -169,14 +169,14 @@ int main(int argc, char *argv[])
         [] {
             MainWindow &main = forms::loadMain();
             main.show();
-            control<QLineEdit>(&main, "txtName").setText(QStringLiteral("Asha"));
-            control<QComboBox>(&main, "cboDate").setCurrentIndex(22);
-            control<QComboBox>(&main, "cboMonth").setCurrentIndex(6);
-            control<QComboBox>(&main, "cboYear").setCurrentIndex(84);
+            control<QLineEdit>(&main, "nameEdit").setText(QStringLiteral("Asha"));
+            control<QComboBox>(&main, "dayList").setCurrentIndex(22);
+            control<QComboBox>(&main, "monthList").setCurrentIndex(6);
+            control<QComboBox>(&main, "yearList").setCurrentIndex(84);
             settle();
         },
         [] {
-            control<QPushButton>(forms::mainWindow(), "cmdProceed").click();
+            control<QPushButton>(forms::mainWindow(), "getReadingButton").click();
             forms::resultWindow()->grab();
         },
         [] { discardAllWindows(); });

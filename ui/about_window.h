@@ -16,14 +16,14 @@ public:
     explicit AboutWindow(QWidget *parent = nullptr);
 
 private:
-    QLabel *picIcon = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label1 = nullptr;
-    ClickableLabel *lblHomePage = nullptr;
-    QLabel *Label3 = nullptr;
-    ClickableLabel *lblCoBrand = nullptr;
-    QWidget *Line2 = nullptr;
-    QPushButton *cmdOK = nullptr;
+    QLabel *iconLabel = nullptr;
+    QLabel *titleLabel = nullptr;
+    QLabel *descriptionLabel = nullptr;
+    ClickableLabel *homePageLink = nullptr;
+    QLabel *offerLabel = nullptr;
+    ClickableLabel *offerLink = nullptr;
+    QWidget *rule = nullptr;
+    QPushButton *okButton = nullptr;
 };
 
 } // namespace karunel

@@ -77,100 +77,103 @@ ClosingScreen::ClosingScreen(QWidget *parent) : QWidget(parent)
     setFont(msSansSerif(8));
     setColours(this, colours::kBlack, colours::kWhite);
 
-    Picture1 = iconPicture(this, QStringLiteral("Picture1"), twipsRect(360, 217, 480, 480));
-    Label1 = textLabel(this, QStringLiteral("Label1"), programTitleWithVersion(), msSansSerif(18),
+    iconLabel = iconPicture(this, QStringLiteral("iconLabel"), twipsRect(360, 217, 480, 480));
+    titleLabel = textLabel(this, QStringLiteral("titleLabel"), programTitleWithVersion(), msSansSerif(18),
         QPoint(twips(1080), twips(240)));
 
     // The appeal is drawn when the screen loads and stays for the rest of the run.
     desktop().seedRandom();
     const auto drawn = static_cast<std::size_t>(desktop().randomFraction() * 4);
-    Label2 = new QLabel(appeals()[std::min<std::size_t>(drawn, 3)], this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(twipsRect(120, 840, 6975, 1095));
-    Label2->setFont(verdana(9.75, true));
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    appealLabel = new QLabel(appeals()[std::min<std::size_t>(drawn, 3)], this);
+    appealLabel->setObjectName(QStringLiteral("appealLabel"));
+    appealLabel->setGeometry(twipsRect(120, 840, 6975, 1095));
+    appealLabel->setFont(verdana(9.75, true));
+    appealLabel->setWordWrap(true);
+    appealLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Check1 = new QPushButton(tr("Click here to visit %1 now!").arg(mainSiteHost()), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setCheckable(true);
-    Check1->setGeometry(twipsRect(30, 2040, 7185, 555));
-    Check1->setFont(verdana(14.25));
-    Check1->setCursor(Qt::PointingHandCursor);
-    QPalette checkPalette = Check1->palette();
+    visitForumButton = new QPushButton(tr("Click here to visit %1 now!").arg(mainSiteHost()), this);
+    visitForumButton->setObjectName(QStringLiteral("visitForumButton"));
+    visitForumButton->setCheckable(true);
+    visitForumButton->setGeometry(twipsRect(30, 2040, 7185, 555));
+    visitForumButton->setFont(verdana(14.25));
+    visitForumButton->setCursor(Qt::PointingHandCursor);
+    QPalette checkPalette = visitForumButton->palette();
     checkPalette.setColor(QPalette::ButtonText, colours::kBlue);
-    Check1->setPalette(checkPalette);
-    connect(Check1, &QPushButton::clicked, this, &ClosingScreen::untickAndVisitHomePage);
-    Check1->setAccessibleDescription(tr("Opens the forum in your browser"));
+    visitForumButton->setPalette(checkPalette);
+    connect(visitForumButton, &QPushButton::clicked, this, &ClosingScreen::untickAndVisitHomePage);
+    visitForumButton->setAccessibleDescription(tr("Opens the forum in your browser"));
 
-    cmdClose = new QPushButton(tr("E&xit"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setGeometry(twipsRect(6000, 2760, 1245, 375));
-    connect(cmdClose, &QPushButton::clicked, this, [] { quitAll(); });
-    addShortcut(this, QKeySequence::Quit, [this] { cmdClose->click(); });
+    exitButton = new QPushButton(tr("E&xit"), this);
+    exitButton->setObjectName(QStringLiteral("exitButton"));
+    exitButton->setGeometry(twipsRect(6000, 2760, 1245, 375));
+    connect(exitButton, &QPushButton::clicked, this, [] { quitAll(); });
+    addShortcut(this, QKeySequence::Quit, [this] { exitButton->click(); });
 
-    Frame2 = navyFrame(this, QStringLiteral("Frame2"), tr("Refer A Friend"), twipsRect(120, 3240, 7065, 1455));
+    referralFrame = navyFrame(
+        this, QStringLiteral("referralFrame"), tr("Refer A Friend"), twipsRect(120, 3240, 7065, 1455));
     const QFont boxFont = msSansSerif(8);
-    txtName = formBox(Frame2, QStringLiteral("txtName"), FormField::Name, twipsRect(85, 360, 3375, 285));
-    txtEmail = formBox(Frame2, QStringLiteral("txtEmail"), FormField::Email, twipsRect(3600, 360, 3375, 285));
-    txtFriendName =
-        formBox(Frame2, QStringLiteral("txtFriendName"), FormField::FriendName, twipsRect(85, 720, 3375, 285));
-    txtFriendEmail = formBox(
-        Frame2, QStringLiteral("txtFriendEmail"), FormField::FriendEmail, twipsRect(3600, 720, 3375, 285));
-    for (QLineEdit *box : {txtName, txtEmail, txtFriendName, txtFriendEmail}) {
+    nameEdit =
+        formBox(referralFrame, QStringLiteral("nameEdit"), FormField::Name, twipsRect(85, 360, 3375, 285));
+    emailEdit =
+        formBox(referralFrame, QStringLiteral("emailEdit"), FormField::Email, twipsRect(3600, 360, 3375, 285));
+    friendNameEdit = formBox(
+        referralFrame, QStringLiteral("friendNameEdit"), FormField::FriendName, twipsRect(85, 720, 3375, 285));
+    friendEmailEdit = formBox(referralFrame, QStringLiteral("friendEmailEdit"), FormField::FriendEmail,
+        twipsRect(3600, 720, 3375, 285));
+    for (QLineEdit *box : {nameEdit, emailEdit, friendNameEdit, friendEmailEdit}) {
         box->setFont(boxFont);
         box->setAccessibleName(box->text()); // the placeholder says what goes in
     }
 
-    cmdSubmit = new QPushButton(tr("Refer A Friend &Now"), Frame2);
-    cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
-    cmdSubmit->setGeometry(twipsRect(1920, 1080, 3375, 285));
-    cmdSubmit->setFont(verdana(8.25, true));
-    setColours(cmdSubmit, colours::kBlack, colours::kSilver);
-    connect(cmdSubmit, &QPushButton::clicked, this, &ClosingScreen::referFriend);
+    referButton = new QPushButton(tr("Refer A Friend &Now"), referralFrame);
+    referButton->setObjectName(QStringLiteral("referButton"));
+    referButton->setGeometry(twipsRect(1920, 1080, 3375, 285));
+    referButton->setFont(verdana(8.25, true));
+    setColours(referButton, colours::kBlack, colours::kSilver);
+    connect(referButton, &QPushButton::clicked, this, &ClosingScreen::referFriend);
 
     // Below the frame's lower edge, so never seen; only the Tab key reaches it.
-    txtMessage = new QPlainTextEdit(placeholder(FormField::Message) + QStringLiteral("\r\n"), Frame2);
-    txtMessage->setObjectName(QStringLiteral("txtMessage"));
-    txtMessage->setGeometry(twipsRect(4800, 3600, 1815, 495));
-    txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtMessage->setTabChangesFocus(true);
-    txtMessage->setAccessibleName(placeholder(FormField::Message));
+    messageEdit = new QPlainTextEdit(placeholder(FormField::Message) + QStringLiteral("\r\n"), referralFrame);
+    messageEdit->setObjectName(QStringLiteral("messageEdit"));
+    messageEdit->setGeometry(twipsRect(4800, 3600, 1815, 495));
+    messageEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    messageEdit->setTabChangesFocus(true);
+    messageEdit->setAccessibleName(placeholder(FormField::Message));
 
     for (QWidget *box :
-        std::initializer_list<QWidget *>{txtName, txtEmail, txtFriendName, txtFriendEmail, txtMessage})
+        std::initializer_list<QWidget *>{nameEdit, emailEdit, friendNameEdit, friendEmailEdit, messageEdit})
         box->installEventFilter(this);
 
-    Frame6 = navyFrame(
-        this, QStringLiteral("Frame6"), tr("Download More Programs"), twipsRect(7320, 120, 3735, 4575));
-    Label3 = new QLabel(Frame6);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(twipsRect(120, 360, 3495, 3855));
-    Label3->setFont(verdana(9));
-    Label3->setWordWrap(true);
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label3->setText(
+    programsFrame = navyFrame(
+        this, QStringLiteral("programsFrame"), tr("Download More Programs"), twipsRect(7320, 120, 3735, 4575));
+    programsLabel = new QLabel(programsFrame);
+    programsLabel->setObjectName(QStringLiteral("programsLabel"));
+    programsLabel->setGeometry(twipsRect(120, 360, 3495, 3855));
+    programsLabel->setFont(verdana(9));
+    programsLabel->setWordWrap(true);
+    programsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    programsLabel->setText(
         tr("If you have enjoyed Karunel, you will enjoy our other programs too. What began as a single "
            "program has grown into a large collection covering astrology, psychic subjects, tarot, "
            "numerology and the occult. Every one of them is simple to use, fun and informative. Try them "
            "for yourself, and share the experience with your friends and family."));
 
-    lblGoToHome = linkLabel(Frame6, QStringLiteral("lblGoToHome"), tr("Visit our programs page now"),
-        verdana(9, true), QPoint(twips(75), twips(4250)));
-    connect(lblGoToHome, &ClickableLabel::clicked, this, [] { openCataloguePage(); });
-    lblGoToHome->setAccessibleDescription(tr("Opens the list of programs in your browser"));
-    Frame2->setAccessibleName(Frame2->title());
-    Frame6->setAccessibleName(Frame6->title());
+    visitProgramsLink = linkLabel(programsFrame, QStringLiteral("visitProgramsLink"),
+        tr("Visit our programs page now"), verdana(9, true), QPoint(twips(75), twips(4250)));
+    connect(visitProgramsLink, &ClickableLabel::clicked, this, [] { openCataloguePage(); });
+    visitProgramsLink->setAccessibleDescription(tr("Opens the list of programs in your browser"));
+    referralFrame->setAccessibleName(referralFrame->title());
+    programsFrame->setAccessibleName(programsFrame->title());
 
-    setTabOrder(cmdClose, Check1);
-    setTabOrder(Check1, txtName);
-    setTabOrder(txtName, cmdSubmit);
-    setTabOrder(cmdSubmit, txtEmail);
-    setTabOrder(txtEmail, txtFriendEmail);
-    setTabOrder(txtFriendEmail, txtFriendName);
-    setTabOrder(txtFriendName, txtMessage);
-    linksLastInTabOrder(txtMessage, {lblGoToHome});
-    cmdClose->setFocus();
+    setTabOrder(exitButton, visitForumButton);
+    setTabOrder(visitForumButton, nameEdit);
+    setTabOrder(nameEdit, referButton);
+    setTabOrder(referButton, emailEdit);
+    setTabOrder(emailEdit, friendEmailEdit);
+    setTabOrder(friendEmailEdit, friendNameEdit);
+    setTabOrder(friendNameEdit, messageEdit);
+    linksLastInTabOrder(messageEdit, {visitProgramsLink});
+    exitButton->setFocus();
 }
 
 void ClosingScreen::showOnTop()
@@ -181,16 +184,16 @@ void ClosingScreen::showOnTop()
 
 void ClosingScreen::untickAndVisitHomePage()
 {
-    if (!Check1->isChecked())
+    if (!visitForumButton->isChecked())
         return;
-    Check1->setChecked(false);
+    visitForumButton->setChecked(false);
     openHomePage();
 }
 
 void ClosingScreen::referFriend()
 {
-    submitReferralForm(
-        {txtName->text(), txtEmail->text(), textOf(txtMessage), txtFriendName->text(), txtFriendEmail->text()});
+    submitReferralForm({nameEdit->text(), emailEdit->text(), textOf(messageEdit), friendNameEdit->text(),
+        friendEmailEdit->text()});
 }
 
 void ClosingScreen::closeEvent(QCloseEvent *event)
@@ -201,13 +204,13 @@ void ClosingScreen::closeEvent(QCloseEvent *event)
 
 QString ClosingScreen::placeholderOf(const QObject *box) const
 {
-    if (box == txtName)
+    if (box == nameEdit)
         return placeholder(FormField::Name);
-    if (box == txtEmail)
+    if (box == emailEdit)
         return placeholder(FormField::Email);
-    if (box == txtFriendName)
+    if (box == friendNameEdit)
         return placeholder(FormField::FriendName);
-    if (box == txtFriendEmail)
+    if (box == friendEmailEdit)
         return placeholder(FormField::FriendEmail);
     return placeholder(FormField::Message);
 }
@@ -215,15 +218,15 @@ QString ClosingScreen::placeholderOf(const QObject *box) const
 QString ClosingScreen::textOf(const QObject *box) const
 {
     // A multi-line box writes its line breaks CR LF.
-    if (box == txtMessage)
-        return txtMessage->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    if (box == messageEdit)
+        return messageEdit->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return static_cast<const QLineEdit *>(box)->text();
 }
 
 void ClosingScreen::setTextOf(QObject *box, const QString &text)
 {
-    if (box == txtMessage)
-        txtMessage->setPlainText(text);
+    if (box == messageEdit)
+        messageEdit->setPlainText(text);
     else
         static_cast<QLineEdit *>(box)->setText(text);
 }
@@ -240,7 +243,7 @@ bool ClosingScreen::eventFilter(QObject *watched, QEvent *event)
             setTextOf(watched, placeholderOf(watched));
         break;
     case QEvent::KeyPress:
-        if ((watched == txtEmail || watched == txtFriendEmail)
+        if ((watched == emailEdit || watched == friendEmailEdit)
             && static_cast<QKeyEvent *>(event)->text() == QLatin1String(" ")) {
             desktop().showMessage(tr("Email Address Cannot Contain Space"), MessageIcon::Stop);
             static_cast<QWidget *>(watched)->setFocus();

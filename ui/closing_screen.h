@@ -42,21 +42,21 @@ private:
     QString textOf(const QObject *box) const;
     void setTextOf(QObject *box, const QString &text);
 
-    QLabel *Picture1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QPushButton *Check1 = nullptr;
-    QPushButton *cmdClose = nullptr;
-    QGroupBox *Frame2 = nullptr;
-    QLineEdit *txtName = nullptr;
-    QLineEdit *txtEmail = nullptr;
-    QLineEdit *txtFriendName = nullptr;
-    QLineEdit *txtFriendEmail = nullptr;
-    QPushButton *cmdSubmit = nullptr;
-    QPlainTextEdit *txtMessage = nullptr;
-    QGroupBox *Frame6 = nullptr;
-    QLabel *Label3 = nullptr;
-    ClickableLabel *lblGoToHome = nullptr;
+    QLabel *iconLabel = nullptr;
+    QLabel *titleLabel = nullptr;
+    QLabel *appealLabel = nullptr;
+    QPushButton *visitForumButton = nullptr;
+    QPushButton *exitButton = nullptr;
+    QGroupBox *referralFrame = nullptr;
+    QLineEdit *nameEdit = nullptr;
+    QLineEdit *emailEdit = nullptr;
+    QLineEdit *friendNameEdit = nullptr;
+    QLineEdit *friendEmailEdit = nullptr;
+    QPushButton *referButton = nullptr;
+    QPlainTextEdit *messageEdit = nullptr;
+    QGroupBox *programsFrame = nullptr;
+    QLabel *programsLabel = nullptr;
+    ClickableLabel *visitProgramsLink = nullptr;
 };
 
 } // namespace karunel

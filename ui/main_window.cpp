@@ -54,6 +54,18 @@ ClickableLabel *promotion(QWidget *parent, const QString &name, const QString &c
     return l;
 }
 
+// A panel for an advice list: teal text on dark grey, from its top left corner.
+QLabel *advicePanel(QWidget *parent, const QString &name, const QRect &rect)
+{
+    auto *panel = new QLabel(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(rect);
+    panel->setWordWrap(true);
+    panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setColours(panel, colours::kTeal, colours::kPanel);
+    return panel;
+}
+
 // A drop-down list to pick from; nothing can be typed into it.
 QComboBox *pickList(QWidget *parent, const QString &name, const QRect &rect)
 {
@@ -80,111 +92,104 @@ void MainWindow::buildControls()
 {
     QWidget *client = addClientArea(this, 8730, 5550, colours::kDarkTeal);
 
-    Label14 = new ClickableLabel(client);
-    Label14->setObjectName(QStringLiteral("Label14"));
-    Label14->setGeometry(twipsRect(1920, 30, 4890, 435));
-    Label14->setText(tr("The most popular astrology discussion forum on the web! "
-                        "Click here to visit %1 now")
-                         .arg(mainSiteHost()));
-    Label14->setFont(verdana(8.25, true, true));
-    Label14->setWordWrap(true);
-    Label14->setAlignment(Qt::AlignCenter);
-    setTextColour(Label14, colours::kTeal);
-    connect(Label14, &ClickableLabel::clicked, this, [] { openHomePage(); });
-    Label14->setAccessibleDescription(tr("Opens the forum in your browser"));
+    forumLink = new ClickableLabel(client);
+    forumLink->setObjectName(QStringLiteral("forumLink"));
+    forumLink->setGeometry(twipsRect(1920, 30, 4890, 435));
+    forumLink->setText(tr("The most popular astrology discussion forum on the web! "
+                          "Click here to visit %1 now")
+                           .arg(mainSiteHost()));
+    forumLink->setFont(verdana(8.25, true, true));
+    forumLink->setWordWrap(true);
+    forumLink->setAlignment(Qt::AlignCenter);
+    setTextColour(forumLink, colours::kTeal);
+    connect(forumLink, &ClickableLabel::clicked, this, [] { openHomePage(); });
+    forumLink->setAccessibleDescription(tr("Opens the forum in your browser"));
 
-    for (std::size_t i = 0; i < lblLabel.size(); ++i) {
-        auto *panel = new QLabel(client);
-        panel->setObjectName(QStringLiteral("lblLabel%1").arg(i));
-        panel->setGeometry(i == 0 ? twipsRect(60, 720, 4335, 1755) : twipsRect(60, 2520, 4335, 2055));
-        panel->setWordWrap(true);
-        panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        setColours(panel, colours::kTeal, colours::kPanel);
-        lblLabel[i] = panel;
-    }
+    dosPanel = advicePanel(client, QStringLiteral("dosPanel"), twipsRect(60, 720, 4335, 1755));
+    dontsPanel = advicePanel(client, QStringLiteral("dontsPanel"), twipsRect(60, 2520, 4335, 2055));
 
-    cmdOpen = new QPushButton(tr("&Open Previously Saved Reading"), client);
-    cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
-    cmdOpen->setGeometry(twipsRect(4440, 735, 4245, 945));
-    cmdOpen->setFont(verdana(9.75, true));
-    connect(cmdOpen, &QPushButton::clicked, this, &MainWindow::open);
+    openButton = new QPushButton(tr("&Open Previously Saved Reading"), client);
+    openButton->setObjectName(QStringLiteral("openButton"));
+    openButton->setGeometry(twipsRect(4440, 735, 4245, 945));
+    openButton->setFont(verdana(9.75, true));
+    connect(openButton, &QPushButton::clicked, this, &MainWindow::open);
 
-    Label4 = new QLabel(tr("Enter your name and date of birth to get your Karunel Reading!"), client);
-    Label4->setObjectName(QStringLiteral("Label40"));
-    Label4->setGeometry(twipsRect(4815, 1920, 3480, 675));
-    Label4->setFont(verdana(8.25, true));
-    Label4->setAlignment(Qt::AlignCenter);
-    Label4->setWordWrap(true);
+    instructionLabel = new QLabel(tr("Enter your name and date of birth to get your Karunel Reading!"), client);
+    instructionLabel->setObjectName(QStringLiteral("instructionLabel"));
+    instructionLabel->setGeometry(twipsRect(4815, 1920, 3480, 675));
+    instructionLabel->setFont(verdana(8.25, true));
+    instructionLabel->setAlignment(Qt::AlignCenter);
+    instructionLabel->setWordWrap(true);
 
     // A bold caption; the controls inside are plain, with teal text, the lists and the name
     // box on dark grey.
-    fraDetails = new QGroupBox(tr("Personal Details"), client);
-    fraDetails->setObjectName(QStringLiteral("fraDetails"));
-    fraDetails->setGeometry(twipsRect(4440, 2700, 4245, 1335));
-    fraDetails->setFont(verdana(8.25, true));
-    QPalette look = fraDetails->palette();
+    detailsFrame = new QGroupBox(tr("Personal Details"), client);
+    detailsFrame->setObjectName(QStringLiteral("detailsFrame"));
+    detailsFrame->setGeometry(twipsRect(4440, 2700, 4245, 1335));
+    detailsFrame->setFont(verdana(8.25, true));
+    QPalette look = detailsFrame->palette();
     look.setColor(QPalette::Window, colours::kBlack);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         look.setColor(role, colours::kDarkTeal);
     for (const auto role : {QPalette::Base, QPalette::Button})
         look.setColor(role, colours::kPanel);
-    fraDetails->setPalette(look);
-    fraDetails->setAutoFillBackground(true);
-    drawFrameClassically(fraDetails);
-    fraDetails->setAccessibleName(fraDetails->title());
+    detailsFrame->setPalette(look);
+    detailsFrame->setAutoFillBackground(true);
+    drawFrameClassically(detailsFrame);
+    detailsFrame->setAccessibleName(detailsFrame->title());
 
-    Label1 = textLabel(
-        fraDetails, QStringLiteral("Label1"), tr("Name"), verdana(8.25), QPoint(twips(480), twips(480)));
-    Label2 = textLabel(
-        fraDetails, QStringLiteral("Label2"), tr("Birth Day"), verdana(8.25), QPoint(twips(180), twips(930)));
+    nameLabel = textLabel(
+        detailsFrame, QStringLiteral("nameLabel"), tr("Name"), verdana(8.25), QPoint(twips(480), twips(480)));
+    birthDayLabel = textLabel(detailsFrame, QStringLiteral("birthDayLabel"), tr("Birth Day"), verdana(8.25),
+        QPoint(twips(180), twips(930)));
 
-    txtName = new QLineEdit(fraDetails);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setGeometry(twipsRect(1080, 390, 3000, 345));
-    txtName->setFont(verdana(8.25));
-    txtName->setAccessibleName(tr("Name"));
+    nameEdit = new QLineEdit(detailsFrame);
+    nameEdit->setObjectName(QStringLiteral("nameEdit"));
+    nameEdit->setGeometry(twipsRect(1080, 390, 3000, 345));
+    nameEdit->setFont(verdana(8.25));
+    nameEdit->setAccessibleName(tr("Name"));
 
-    cboDate = pickList(fraDetails, QStringLiteral("cboDate"), twipsRect(1080, 840, 615, 315));
-    cboMonth = pickList(fraDetails, QStringLiteral("cboMonth"), twipsRect(1775, 840, 1400, 315));
-    cboYear = pickList(fraDetails, QStringLiteral("cboYear"), twipsRect(3255, 840, 825, 315));
-    cboDate->setAccessibleName(tr("Birth day"));
-    cboMonth->setAccessibleName(tr("Birth month"));
-    cboYear->setAccessibleName(tr("Birth year"));
+    dayList = pickList(detailsFrame, QStringLiteral("dayList"), twipsRect(1080, 840, 615, 315));
+    monthList = pickList(detailsFrame, QStringLiteral("monthList"), twipsRect(1775, 840, 1400, 315));
+    yearList = pickList(detailsFrame, QStringLiteral("yearList"), twipsRect(3255, 840, 825, 315));
+    dayList->setAccessibleName(tr("Birth day"));
+    monthList->setAccessibleName(tr("Birth month"));
+    yearList->setAccessibleName(tr("Birth year"));
 
-    cmdProceed = new QPushButton(tr("&Get My Karunel Reading"), client);
-    cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
-    cmdProceed->setGeometry(twipsRect(4440, 4200, 4245, 375));
-    cmdProceed->setFont(verdana(8.25, true));
-    connect(cmdProceed, &QPushButton::clicked, this, &MainWindow::getReading);
+    getReadingButton = new QPushButton(tr("&Get My Karunel Reading"), client);
+    getReadingButton->setObjectName(QStringLiteral("getReadingButton"));
+    getReadingButton->setGeometry(twipsRect(4440, 4200, 4245, 375));
+    getReadingButton->setFont(verdana(8.25, true));
+    connect(getReadingButton, &QPushButton::clicked, this, &MainWindow::getReading);
 
-    fraFullBrand = new QGroupBox(client);
-    fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
-    fraFullBrand->setGeometry(twipsRect(15, 4680, 8700, 855));
-    fraFullBrand->setAccessibleName(tr("Offers"));
-    drawFrameClassically(fraFullBrand);
-    lblCobrand = promotion(fraFullBrand, QStringLiteral("lblCobrand"),
+    offersFrame = new QGroupBox(client);
+    offersFrame->setObjectName(QStringLiteral("offersFrame"));
+    offersFrame->setGeometry(twipsRect(15, 4680, 8700, 855));
+    offersFrame->setAccessibleName(tr("Offers"));
+    drawFrameClassically(offersFrame);
+    coBrandOffer = promotion(offersFrame, QStringLiteral("coBrandOffer"),
         tr("Co-brand this software for your site.  Increase loyalty "
            "and traffic to your site. Put your site's name &&  link "
            "here. See \"Help\" for details. Click Here for more info "
            "on co-branding."));
-    lblFullBrand = promotion(fraFullBrand, QStringLiteral("lblFullBrand"),
+    fullBrandOffer = promotion(offersFrame, QStringLiteral("fullBrandOffer"),
         tr("Home Business Opportunity. Start your own Internet "
            "business and make money online. Get this software "
            "fully branded for your website. Click here for more "
            "details."));
-    lblFullBrand->raise(); // the layout's order: the fully-branded offer in front
-    connect(lblCobrand, &ClickableLabel::clicked, this, [] { openCoBrandPage(); });
-    connect(lblFullBrand, &ClickableLabel::clicked, this, [] { openFullBrandPage(); });
-    for (ClickableLabel *offer : {lblCobrand, lblFullBrand})
+    fullBrandOffer->raise(); // the layout's order: the fully-branded offer in front
+    connect(coBrandOffer, &ClickableLabel::clicked, this, [] { openCoBrandPage(); });
+    connect(fullBrandOffer, &ClickableLabel::clicked, this, [] { openFullBrandPage(); });
+    for (ClickableLabel *offer : {coBrandOffer, fullBrandOffer})
         offer->setAccessibleDescription(tr("Opens the offer in your browser"));
 
-    setTabOrder(txtName, cboDate);
-    setTabOrder(cboDate, cboMonth);
-    setTabOrder(cboMonth, cboYear);
-    setTabOrder(cboYear, cmdProceed);
-    setTabOrder(cmdProceed, cmdOpen);
-    linksLastInTabOrder(cmdOpen, {Label14, lblCobrand, lblFullBrand});
-    for (QPushButton *button : {cmdOpen, cmdProceed})
+    setTabOrder(nameEdit, dayList);
+    setTabOrder(dayList, monthList);
+    setTabOrder(monthList, yearList);
+    setTabOrder(yearList, getReadingButton);
+    setTabOrder(getReadingButton, openButton);
+    linksLastInTabOrder(openButton, {forumLink, coBrandOffer, fullBrandOffer});
+    for (QPushButton *button : {openButton, getReadingButton})
         button->setAutoDefault(false);
     showFrontPromotionOnly();
 }
@@ -192,9 +197,9 @@ void MainWindow::buildControls()
 void MainWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(tr("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
+    file->setObjectName(QStringLiteral("fileMenu"));
     QAction *exit = file->addAction(tr("E&xit"), this, &QWidget::close);
-    exit->setObjectName(QStringLiteral("mnuExit"));
+    exit->setObjectName(QStringLiteral("exitAction"));
     exit->setShortcut(QKeySequence::Quit);
     addHelpMenu(this);
     // The open command has a button and no menu item; its key works all the same.
@@ -214,29 +219,29 @@ void MainWindow::load()
     QStringList years;
     for (int year = kFirstYear; year <= kLastYear; ++year)
         years << QString::number(year);
-    cboDate->addItems(days);
-    cboMonth->addItems(months);
-    cboYear->addItems(years);
+    dayList->addItems(days);
+    monthList->addItems(months);
+    yearList->addItems(years);
 
     const AdviceLists &advice = loadAdviceLists();
-    lblLabel[0]->setText(panelText(advice.dos));
-    lblLabel[1]->setText(panelText(advice.donts));
+    dosPanel->setText(panelText(advice.dos));
+    dontsPanel->setText(panelText(advice.donts));
 
-    cboDate->setCurrentIndex(0);
-    cboMonth->setCurrentIndex(0);
-    cboYear->setCurrentIndex(0);
-    txtName->clear();
-    txtName->setFocus();
+    dayList->setCurrentIndex(0);
+    monthList->setCurrentIndex(0);
+    yearList->setCurrentIndex(0);
+    nameEdit->clear();
+    nameEdit->setFocus();
 }
 
 void MainWindow::bringToFront(PromotionInFront promotion)
 {
     switch (promotion) {
     case PromotionInFront::FullBrand:
-        lblFullBrand->raise();
+        fullBrandOffer->raise();
         break;
     case PromotionInFront::CoBrand:
-        lblCobrand->raise();
+        coBrandOffer->raise();
         break;
     case PromotionInFront::Unchanged:
         break;
@@ -249,24 +254,24 @@ void MainWindow::showFrontPromotionOnly()
     // The offers lie on top of each other and are opaque: only the one in front can be seen,
     // so the one behind is not drawn at all, and Tab, which passes over hidden widgets,
     // reaches only the one in front.
-    const QObjectList &stacking = fraFullBrand->children();
-    const bool coBrandInFront = stacking.indexOf(lblCobrand) > stacking.indexOf(lblFullBrand);
-    lblCobrand->setVisible(coBrandInFront);
-    lblFullBrand->setVisible(!coBrandInFront);
+    const QObjectList &stacking = offersFrame->children();
+    const bool coBrandInFront = stacking.indexOf(coBrandOffer) > stacking.indexOf(fullBrandOffer);
+    coBrandOffer->setVisible(coBrandInFront);
+    fullBrandOffer->setVisible(!coBrandInFront);
 }
 
-int MainWindow::chosenDay() const { return cboDate->currentIndex() + 1; }
+int MainWindow::chosenDay() const { return dayList->currentIndex() + 1; }
 
-int MainWindow::chosenMonth() const { return cboMonth->currentIndex() + 1; }
+int MainWindow::chosenMonth() const { return monthList->currentIndex() + 1; }
 
-int MainWindow::chosenYear() const { return kFirstYear + cboYear->currentIndex(); }
+int MainWindow::chosenYear() const { return kFirstYear + yearList->currentIndex(); }
 
 bool MainWindow::validateInput()
 {
     // The name is not trimmed: a name of blanks passes.
-    if (txtName->text().isEmpty()) {
+    if (nameEdit->text().isEmpty()) {
         desktop().showMessage(tr("Please Enter Your Name"), MessageIcon::Stop);
-        txtName->setFocus();
+        nameEdit->setFocus();
         return false;
     }
     // Days run to 31, so a date that does not exist is either past the end of February (29

@@ -45,23 +45,23 @@ HelpMenu addHelpMenu(QMainWindow *window)
 {
     HelpMenu help;
     help.menu = window->menuBar()->addMenu(QCoreApplication::translate("karunel::HelpMenu", "&Help"));
-    help.menu->setObjectName(QStringLiteral("mnuHelp"));
+    help.menu->setObjectName(QStringLiteral("helpMenu"));
     help.online = help.menu->addAction(
         QCoreApplication::translate("karunel::HelpMenu", "&Online Help"), window, [] { openOnlineHelp(); });
-    help.online->setObjectName(QStringLiteral("mnuOnline"));
+    help.online->setObjectName(QStringLiteral("onlineHelpAction"));
     help.online->setShortcut(QKeySequence::HelpContents);
     help.visit = help.menu->addAction(
         QCoreApplication::translate("karunel::HelpMenu", "&Visit Us Online"), window, [] { openHomePage(); });
-    help.visit->setObjectName(QStringLiteral("mnuVisit"));
-    help.menu->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
+    help.visit->setObjectName(QStringLiteral("visitAction"));
+    help.menu->addSeparator()->setObjectName(QStringLiteral("updateSeparator"));
     help.update =
         help.menu->addAction(QCoreApplication::translate("karunel::HelpMenu", "Check for Software &Update"),
             window, [] { openDownloadPage(); });
-    help.update->setObjectName(QStringLiteral("mnuUpdate"));
-    help.menu->addSeparator()->setObjectName(QStringLiteral("mnuSep3"));
+    help.update->setObjectName(QStringLiteral("updateAction"));
+    help.menu->addSeparator()->setObjectName(QStringLiteral("aboutSeparator"));
     help.about = help.menu->addAction(QCoreApplication::translate("karunel::HelpMenu", "&About Software"),
         window, [] { forms::showAbout(); });
-    help.about->setObjectName(QStringLiteral("mnuAbout"));
+    help.about->setObjectName(QStringLiteral("aboutAction"));
     return help;
 }
 

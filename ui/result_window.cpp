@@ -89,70 +89,72 @@ ResultWindow::ResultWindow(QWidget *parent) : QMainWindow(parent)
     buildControls();
     buildMenus();
     // A new result window always opens on its first tab, with the focus on the tabs.
-    TS->setCurrentIndex(0);
+    tabs->setCurrentIndex(0);
     raiseSelectedTabFrame();
-    TS->setFocus();
+    tabs->setFocus();
 }
 
 void ResultWindow::buildControls()
 {
     QWidget *client = addClientArea(this, 9555, 6885, colours::kCyan);
 
-    Label61 = new ClickableLabel(client);
-    Label61->setObjectName(QStringLiteral("Label61"));
-    Label61->setText(tr("Join the busiest astrology discussion board on the web at %1").arg(mainSiteHost()));
-    Label61->setFont(verdana(8.25, true, true));
-    Label61->setAlignment(Qt::AlignCenter);
+    forumLink = new ClickableLabel(client);
+    forumLink->setObjectName(QStringLiteral("forumLink"));
+    forumLink->setText(tr("Join the busiest astrology discussion board on the web at %1").arg(mainSiteHost()));
+    forumLink->setFont(verdana(8.25, true, true));
+    forumLink->setAlignment(Qt::AlignCenter);
     QRect bannerRect = twipsRect(30, 0, 9495, 195);
-    bannerRect.setHeight(std::max(bannerRect.height(), Label61->sizeHint().height()));
-    Label61->setGeometry(bannerRect);
-    setTextColour(Label61, colours::kTeal);
-    connect(Label61, &ClickableLabel::clicked, this, [] { openHomePage(); });
-    Label61->setAccessibleDescription(tr("Opens the discussion board in your browser"));
+    bannerRect.setHeight(std::max(bannerRect.height(), forumLink->sizeHint().height()));
+    forumLink->setGeometry(bannerRect);
+    setTextColour(forumLink, colours::kTeal);
+    connect(forumLink, &ClickableLabel::clicked, this, [] { openHomePage(); });
+    forumLink->setAccessibleDescription(tr("Opens the discussion board in your browser"));
 
-    TS = new QTabWidget(client);
-    TS->setObjectName(QStringLiteral("TS"));
-    TS->setAccessibleName(tr("Reading"));
-    TS->setGeometry(twipsRect(30, 300, 9495, 5595));
-    TS->setFont(verdana(8.25, true));
-    setColours(TS, colours::kCyan, colours::kBlack); // dark tabs with cyan captions
-    TS->setAutoFillBackground(false);
-    TS->addTab(new QWidget, tr("Sun Sign Details"));
-    TS->addTab(new QWidget, tr("Karunel Results"));
-    connect(TS, &QTabWidget::currentChanged, this, &ResultWindow::raiseSelectedTabFrame);
+    tabs = new QTabWidget(client);
+    tabs->setObjectName(QStringLiteral("tabs"));
+    tabs->setAccessibleName(tr("Reading"));
+    tabs->setGeometry(twipsRect(30, 300, 9495, 5595));
+    tabs->setFont(verdana(8.25, true));
+    setColours(tabs, colours::kCyan, colours::kBlack); // dark tabs with cyan captions
+    tabs->setAutoFillBackground(false);
+    tabs->addTab(new QWidget, tr("Sun Sign Details"));
+    tabs->addTab(new QWidget, tr("Karunel Results"));
+    connect(tabs, &QTabWidget::currentChanged, this, &ResultWindow::raiseSelectedTabFrame);
 
     // The two tab frames lie over the tab strip's page area; the selected one is in front.
-    fraSunSign = tabFrame(client, QStringLiteral("fraSunSign"));
-    fraSunSign->setAccessibleName(TS->tabText(0));
-    fraAstroDesign = tabFrame(client, QStringLiteral("fraAstroDesign"));
-    fraAstroDesign->setAccessibleName(TS->tabText(1));
+    signPage = tabFrame(client, QStringLiteral("signPage"));
+    signPage->setAccessibleName(tabs->tabText(0));
+    reportPage = tabFrame(client, QStringLiteral("reportPage"));
+    reportPage->setAccessibleName(tabs->tabText(1));
     buildSignTab();
     buildReportTab();
 
     auto *brandFrame = new QGroupBox(client);
-    brandFrame->setObjectName(QStringLiteral("fraFullBrand"));
+    brandFrame->setObjectName(QStringLiteral("offersFrame"));
     brandFrame->setGeometry(twipsRect(27, 6000, 7065, 855));
     setColours(brandFrame, colours::kTeal, colours::kBlack);
     brandFrame->setAccessibleName(tr("Offers"));
-    fraFullBrand = brandFrame;
-    lblFullBrand = new ClickableLabel(fraFullBrand);
-    lblFullBrand->setObjectName(QStringLiteral("lblFullBrand"));
-    lblFullBrand->setText(tr("Home Business Opportunity. Start your own Internet business "
-                             "and make money online. Get this software fully branded for "
-                             "your website. Click here for more details."));
-    lblFullBrand->setGeometry(twipsRect(120, 165, 6705, 615));
-    lblFullBrand->setFont(verdana(8.25, true, true));
-    lblFullBrand->setAlignment(Qt::AlignCenter);
-    lblFullBrand->setWordWrap(true);
-    setColours(lblFullBrand, colours::kTeal, colours::kBlack);
-    connect(lblFullBrand, &ClickableLabel::clicked, this, [] { openFullBrandPage(); });
-    lblFullBrand->setAccessibleDescription(tr("Opens the offer in your browser"));
+    offersFrame = brandFrame;
+    fullBrandOffer = new ClickableLabel(offersFrame);
+    fullBrandOffer->setObjectName(QStringLiteral("fullBrandOffer"));
+    fullBrandOffer->setText(tr("Home Business Opportunity. Start your own Internet business "
+                               "and make money online. Get this software fully branded for "
+                               "your website. Click here for more details."));
+    fullBrandOffer->setGeometry(twipsRect(120, 165, 6705, 615));
+    fullBrandOffer->setFont(verdana(8.25, true, true));
+    fullBrandOffer->setAlignment(Qt::AlignCenter);
+    fullBrandOffer->setWordWrap(true);
+    setColours(fullBrandOffer, colours::kTeal, colours::kBlack);
+    connect(fullBrandOffer, &ClickableLabel::clicked, this, [] { openFullBrandPage(); });
+    fullBrandOffer->setAccessibleDescription(tr("Opens the offer in your browser"));
 
-    cmdBack = silverButton(client, QStringLiteral("cmdBack"), tr("&Back"), twipsRect(7200, 6227, 1100, 400));
-    cmdSave = silverButton(client, QStringLiteral("cmdSave"), tr("&Save"), twipsRect(8400, 6227, 1100, 400));
-    connect(cmdBack, &QPushButton::clicked, this, &ResultWindow::back);
-    connect(cmdSave, &QPushButton::clicked, this, &ResultWindow::save);
-    linksLastInTabOrder(cmdSave, {Label61, lblFullBrand});
+    backButton =
+        silverButton(client, QStringLiteral("backButton"), tr("&Back"), twipsRect(7200, 6227, 1100, 400));
+    saveButton =
+        silverButton(client, QStringLiteral("saveButton"), tr("&Save"), twipsRect(8400, 6227, 1100, 400));
+    connect(backButton, &QPushButton::clicked, this, &ResultWindow::back);
+    connect(saveButton, &QPushButton::clicked, this, &ResultWindow::save);
+    linksLastInTabOrder(saveButton, {forumLink, fullBrandOffer});
 }
 
 void ResultWindow::buildSignTab()
@@ -161,25 +163,25 @@ void ResultWindow::buildSignTab()
         const CaptionPlace &place = kCaptionPlaces[n];
         const char *text =
             n < kSignFields.size() ? kSignFields[n].caption : kTraitCaptions[n - kSignFields.size()];
-        lblCaption[n] = textLabel(fraSunSign, QStringLiteral("lblCaption%1").arg(n), tr(text),
+        detailCaptions[n] = textLabel(signPage, QStringLiteral("detailCaption%1").arg(n), tr(text),
             verdana(8.25, true), QPoint(twips(place.left), twips(place.top)));
-        if (n >= lblResult.size())
+        if (n >= detailValues.size())
             continue;
-        auto *value = new QLabel(fraSunSign);
-        value->setObjectName(QStringLiteral("lblResult%1").arg(n));
+        auto *value = new QLabel(signPage);
+        value->setObjectName(QStringLiteral("detailValue%1").arg(n));
         value->setFont(verdana(8.25));
         value->move(twips(kValueLeft), twips(place.valueTop));
-        lblResult[n] = value;
+        detailValues[n] = value;
     }
     // The famous people wrap over two lines of a fixed box.
-    QLabel *people = lblResult[static_cast<std::size_t>(SignField::FamousPerson)];
+    QLabel *people = detailValues[static_cast<std::size_t>(SignField::FamousPerson)];
     people->setWordWrap(true);
     people->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     people->setGeometry(twipsRect(kValueLeft, 3360, 7100, 405));
 
-    for (std::size_t i = 0; i < txtTraits.size(); ++i) {
-        auto *box = new QTextEdit(fraSunSign);
-        box->setObjectName(QStringLiteral("txtTraits%1").arg(i));
+    for (std::size_t i = 0; i < traitBoxes.size(); ++i) {
+        auto *box = new QTextEdit(signPage);
+        box->setObjectName(QStringLiteral("traitBox%1").arg(i));
         box->setGeometry(i == 0 ? twipsRect(120, 4150, 4400, 855) : twipsRect(4740, 4150, 4400, 855));
         box->setReadOnly(true);
         box->setAcceptRichText(false);
@@ -187,50 +189,50 @@ void ResultWindow::buildSignTab()
         box->setFont(verdana(8.25));
         setColours(box, colours::kCyan, colours::kBlack);
         silverScrollBars(box);
-        box->setAccessibleName(lblCaption[kSignFields.size() + i]->text());
+        box->setAccessibleName(detailCaptions[kSignFields.size() + i]->text());
         watchForClipboardRule(box);
-        txtTraits[i] = box;
+        traitBoxes[i] = box;
     }
 
-    picSunSign = new QLabel(fraSunSign);
-    picSunSign->setObjectName(QStringLiteral("picSunSign"));
-    picSunSign->setGeometry(twipsRect(6140, 220, 3000, 3000));
-    picSunSign->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picSunSign->setAccessibleName(tr("Picture of the sign"));
-    picSunSign->setPixmap(signPicture(kSample.pictureKey, picSunSign->devicePixelRatioF()));
+    signImage = new QLabel(signPage);
+    signImage->setObjectName(QStringLiteral("signImage"));
+    signImage->setGeometry(twipsRect(6140, 220, 3000, 3000));
+    signImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    signImage->setAccessibleName(tr("Picture of the sign"));
+    signImage->setPixmap(signPicture(kSample.pictureKey, signImage->devicePixelRatioF()));
 
     showValues(kSample);
 }
 
 void ResultWindow::buildReportTab()
 {
-    RTB = new QTextEdit(fraAstroDesign);
-    RTB->setObjectName(QStringLiteral("RTB"));
-    RTB->setGeometry(twipsRect(120, 120, 9050, 4815));
-    RTB->setReadOnly(true);
-    RTB->setFont(verdana(8.25));
+    reportView = new QTextEdit(reportPage);
+    reportView->setObjectName(QStringLiteral("reportView"));
+    reportView->setGeometry(twipsRect(120, 120, 9050, 4815));
+    reportView->setReadOnly(true);
+    reportView->setFont(verdana(8.25));
     // Black, so the report's white, yellow, cyan and green text can be read.
-    setColours(RTB, colours::kWhite, colours::kBlack);
-    silverScrollBars(RTB);
-    RTB->setAccessibleName(tr("Karunel Results"));
-    RTB->setAccessibleDescription(
+    setColours(reportView, colours::kWhite, colours::kBlack);
+    silverScrollBars(reportView);
+    reportView->setAccessibleName(tr("Karunel Results"));
+    reportView->setAccessibleDescription(
         tr("General advice on Rudraksha beads, then the beads recommended for the sign"));
-    watchForClipboardRule(RTB);
+    watchForClipboardRule(reportView);
 }
 
 void ResultWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(tr("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    file->addAction(tr("&Back"), this, &ResultWindow::back)->setObjectName(QStringLiteral("mnuBack"));
+    file->setObjectName(QStringLiteral("fileMenu"));
+    file->addAction(tr("&Back"), this, &ResultWindow::back)->setObjectName(QStringLiteral("backAction"));
     QAction *print = file->addAction(tr("&Print Reading..."), this, &ResultWindow::printReading);
-    print->setObjectName(QStringLiteral("mnuPrint"));
+    print->setObjectName(QStringLiteral("printAction"));
     print->setShortcut(QKeySequence::Print);
     file->addAction(tr("Export as P&DF..."), this, &ResultWindow::exportPdf)
-        ->setObjectName(QStringLiteral("mnuExportPdf"));
+        ->setObjectName(QStringLiteral("exportPdfAction"));
     file->addSeparator();
     QAction *exit = file->addAction(tr("E&xit"), this, &QWidget::close);
-    exit->setObjectName(QStringLiteral("mnuExit"));
+    exit->setObjectName(QStringLiteral("exitAction"));
     exit->setShortcut(QKeySequence::Quit);
     addHelpMenu(this);
     // The save command has a button and no menu item; its key works all the same.
@@ -243,33 +245,33 @@ void ResultWindow::showValues(const SunSignRecord &sign)
     for (const SignFieldRow &row : kSignFields) {
         const auto n = static_cast<std::size_t>(row.field);
         const QString value = shownText("SunSignTable", sign.*row.value);
-        QLabel *label = lblResult[n];
+        QLabel *label = detailValues[n];
         label->setText(value);
         if (!label->wordWrap())
             fitToText(label);
         // A screen reader hears the caption with the value: "Element: Earth".
-        label->setAccessibleName(lblCaption[n]->text() + QStringLiteral(": ") + value);
+        label->setAccessibleName(detailCaptions[n]->text() + QStringLiteral(": ") + value);
     }
 }
 
 void ResultWindow::showSign(const SunSignRecord &sign)
 {
     showValues(sign);
-    txtTraits[0]->setPlainText(shownText("SunSignTable", sign.positiveTraits));
-    txtTraits[1]->setPlainText(shownText("SunSignTable", sign.negativeTraits));
-    picSunSign->setPixmap(signPicture(sign.pictureKey, picSunSign->devicePixelRatioF()));
-    picSunSign->setAccessibleName(tr("Picture of %1").arg(shownText("SunSignTable", sign.name)));
+    traitBoxes[0]->setPlainText(shownText("SunSignTable", sign.positiveTraits));
+    traitBoxes[1]->setPlainText(shownText("SunSignTable", sign.negativeTraits));
+    signImage->setPixmap(signPicture(sign.pictureKey, signImage->devicePixelRatioF()));
+    signImage->setAccessibleName(tr("Picture of %1").arg(shownText("SunSignTable", sign.name)));
 }
 
-void ResultWindow::showReport(const ReportDocument &report) { renderReport(report, *RTB); }
+void ResultWindow::showReport(const ReportDocument &report) { renderReport(report, *reportView); }
 
 void ResultWindow::raiseSelectedTabFrame()
 {
     // Only the stacking changes: nothing is hidden or shown.
-    if (TS->currentIndex() == 0)
-        fraSunSign->raise();
+    if (tabs->currentIndex() == 0)
+        signPage->raise();
     else
-        fraAstroDesign->raise();
+        reportPage->raise();
 }
 
 void ResultWindow::back()

@@ -53,19 +53,19 @@ private:
     // The sign the first tab shows: a sample until a sign from the table is shown.
     const SunSignRecord *m_shown = nullptr;
 
-    ClickableLabel *Label61 = nullptr;
-    QTabWidget *TS = nullptr;
-    QWidget *fraSunSign = nullptr;
-    QWidget *fraAstroDesign = nullptr;
-    QWidget *fraFullBrand = nullptr;
-    ClickableLabel *lblFullBrand = nullptr;
-    QPushButton *cmdBack = nullptr;
-    QPushButton *cmdSave = nullptr;
-    std::array<QLabel *, 12> lblCaption{};
-    std::array<QLabel *, 10> lblResult{};
-    std::array<QTextEdit *, 2> txtTraits{};
-    QLabel *picSunSign = nullptr;
-    QTextEdit *RTB = nullptr;
+    ClickableLabel *forumLink = nullptr;
+    QTabWidget *tabs = nullptr;
+    QWidget *signPage = nullptr;
+    QWidget *reportPage = nullptr;
+    QWidget *offersFrame = nullptr;
+    ClickableLabel *fullBrandOffer = nullptr;
+    QPushButton *backButton = nullptr;
+    QPushButton *saveButton = nullptr;
+    std::array<QLabel *, 12> detailCaptions{};
+    std::array<QLabel *, 10> detailValues{};
+    std::array<QTextEdit *, 2> traitBoxes{};
+    QLabel *signImage = nullptr;
+    QTextEdit *reportView = nullptr;
 };
 
 // Looks the reading's sign up in the sign table and shows it on the first tab, creating

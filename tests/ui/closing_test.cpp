@@ -78,7 +78,7 @@ private slots:
         m_desktop.fractions = {fraction};
         ClosingScreen &closing = forms::loadClosing();
         QCOMPARE(m_desktop.seeds, 1);
-        const QLabel &shown = control<QLabel>(&closing, "Label2");
+        const QLabel &shown = control<QLabel>(&closing, "appealLabel");
         QCOMPARE(shown.text(), ClosingScreen::appeals()[static_cast<std::size_t>(appeal)]);
         QVERIFY(closing.isVisible());
         QVERIFY(closing.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -93,11 +93,11 @@ private slots:
     void placeholdersClearAndReturn()
     {
         ClosingScreen &closing = activeClosingScreen();
-        auto &name = control<QLineEdit>(&closing, "txtName");
-        auto &email = control<QLineEdit>(&closing, "txtEmail");
-        auto &friendName = control<QLineEdit>(&closing, "txtFriendName");
-        auto &friendEmail = control<QLineEdit>(&closing, "txtFriendEmail");
-        auto &message = control<QPlainTextEdit>(&closing, "txtMessage");
+        auto &name = control<QLineEdit>(&closing, "nameEdit");
+        auto &email = control<QLineEdit>(&closing, "emailEdit");
+        auto &friendName = control<QLineEdit>(&closing, "friendNameEdit");
+        auto &friendEmail = control<QLineEdit>(&closing, "friendEmailEdit");
+        auto &message = control<QPlainTextEdit>(&closing, "messageEdit");
         name.setFocus();
         QVERIFY(name.text().isEmpty());
         name.setText(QStringLiteral("   "));
@@ -128,20 +128,21 @@ private slots:
     {
         ClosingScreen &closing = activeClosingScreen();
         QVERIFY(QTest::qWaitForWindowActive(&closing));
-        QCOMPARE(QApplication::focusWidget(), &control<QWidget>(&closing, "cmdClose"));
-        for (const char *next :
-            {"Check1", "txtName", "cmdSubmit", "txtEmail", "txtFriendEmail", "txtFriendName", "txtMessage"}) {
+        QCOMPARE(QApplication::focusWidget(), &control<QWidget>(&closing, "exitButton"));
+        for (const char *next : {"visitForumButton", "nameEdit", "referButton", "emailEdit", "friendEmailEdit",
+                 "friendNameEdit", "messageEdit"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), &control<QWidget>(&closing, next));
         }
         // The message box lies below the frame's lower edge: never seen.
-        QVERIFY(control<QWidget>(&closing, "txtMessage").y() >= control<QWidget>(&closing, "Frame2").height());
+        QVERIFY(control<QWidget>(&closing, "messageEdit").y()
+            >= control<QWidget>(&closing, "referralFrame").height());
     }
 
     void typedSpacesAreRefusedInAddresses()
     {
         ClosingScreen &closing = activeClosingScreen();
-        for (const char *name : {"txtEmail", "txtFriendEmail"}) {
+        for (const char *name : {"emailEdit", "friendEmailEdit"}) {
             auto *box = &control<QLineEdit>(&closing, name);
             m_desktop.messages.clear();
             box->setFocus();
@@ -155,13 +156,13 @@ private slots:
             QCOMPARE(box->text(), QStringLiteral("ab c"));
             QCOMPARE(m_desktop.messages.size(), 1);
         }
-        QTest::keyClicks(&control<QLineEdit>(&closing, "txtName"), QStringLiteral("A B"));
+        QTest::keyClicks(&control<QLineEdit>(&closing, "nameEdit"), QStringLiteral("A B"));
         QCOMPARE(m_desktop.messages.size(), 1);
     }
 
     void checkBoxUnticksItselfAndOpensTheHomePage()
     {
-        auto &check = control<QPushButton>(&forms::loadClosing(), "Check1");
+        auto &check = control<QPushButton>(&forms::loadClosing(), "visitForumButton");
         check.click();
         QVERIFY(!check.isChecked());
         check.click();
@@ -172,13 +173,13 @@ private slots:
     void submitSendsTheFormAsItStands()
     {
         ClosingScreen &closing = forms::loadClosing();
-        auto &submit = control<QPushButton>(&closing, "cmdSubmit");
+        auto &submit = control<QPushButton>(&closing, "referButton");
         submit.click();
         QCOMPARE(m_desktop.messageTexts(), QStringList{"Please Enter Proper Email Address"});
-        control<QLineEdit>(&closing, "txtName").setText(QStringLiteral(" Asha "));
-        control<QLineEdit>(&closing, "txtEmail").setText(QStringLiteral("asha@mail.example"));
-        control<QLineEdit>(&closing, "txtFriendName").setText(QStringLiteral("Ravi"));
-        control<QLineEdit>(&closing, "txtFriendEmail").setText(QStringLiteral("ravi@mail.example"));
+        control<QLineEdit>(&closing, "nameEdit").setText(QStringLiteral(" Asha "));
+        control<QLineEdit>(&closing, "emailEdit").setText(QStringLiteral("asha@mail.example"));
+        control<QLineEdit>(&closing, "friendNameEdit").setText(QStringLiteral("Ravi"));
+        control<QLineEdit>(&closing, "friendEmailEdit").setText(QStringLiteral("ravi@mail.example"));
         submit.click();
         QCOMPARE(m_desktop.openedUrls.size(), 1);
         // The untouched message box is sent with its line break.
@@ -187,7 +188,7 @@ private slots:
                 + QStringLiteral("?taf1=Asha&taf2=asha%40mail.example&taf3=Your%20Message%0D%0A&taf4=Ravi"
                                  "&taf5=ravi%40mail.example&taf6=")
                 + QString::fromLatin1(QUrl::toPercentEncoding(webAddress(WebPage::ProgramSite))));
-        QCOMPARE(control<QLineEdit>(&closing, "txtName").text(),
+        QCOMPARE(control<QLineEdit>(&closing, "nameEdit").text(),
             QStringLiteral(" Asha ")); // the boxes keep their texts
         QVERIFY(closing.isVisible());
     }
@@ -205,7 +206,7 @@ private slots:
         MainWindow &main = forms::loadMain();
         main.show();
         if (byMenu)
-            control<QAction>(&main, "mnuExit").trigger();
+            control<QAction>(&main, "exitAction").trigger();
         else
             main.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -215,7 +216,7 @@ private slots:
 
         // Leaving the closing screen ends the program, by its button or its close box.
         if (byMenu)
-            control<QPushButton>(forms::closingScreen(), "cmdClose").click();
+            control<QPushButton>(forms::closingScreen(), "exitButton").click();
         else
             forms::closingScreen()->close();
         QCOMPARE(m_desktop.exitStatus, std::optional<int>(0));
@@ -224,7 +225,7 @@ private slots:
     void closingTheResultWindowBringsUpTheClosingScreen()
     {
         ResultWindow &result = shownReading(QStringLiteral("Leo"));
-        control<QAction>(&result, "mnuExit").trigger();
+        control<QAction>(&result, "exitAction").trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!forms::resultWindow());
         QVERIFY(!forms::mainWindow());
@@ -265,7 +266,7 @@ private slots:
         m_desktop.fractions = {fraction};
         randomizePromotion();
         const bool coBrandInFront =
-            isAbove(&control<QWidget>(&main, "lblCobrand"), &control<QWidget>(&main, "lblFullBrand"));
+            isAbove(&control<QWidget>(&main, "coBrandOffer"), &control<QWidget>(&main, "fullBrandOffer"));
         QCOMPARE(coBrandInFront, after == PromotionInFront::CoBrand);
     }
 
@@ -284,8 +285,8 @@ private slots:
         QVERIFY(m_desktop.messages[0].text.startsWith(QStringLiteral("There maybe an update")));
         QVERIFY(!mainWindowDuringMessage);
         QVERIFY(forms::mainWindow() && forms::mainWindow()->isVisible());
-        QVERIFY(isAbove(&control<QWidget>(forms::mainWindow(), "lblCobrand"),
-            &control<QWidget>(forms::mainWindow(), "lblFullBrand")));
+        QVERIFY(isAbove(&control<QWidget>(forms::mainWindow(), "coBrandOffer"),
+            &control<QWidget>(forms::mainWindow(), "fullBrandOffer")));
         QCOMPARE(int(intCoBrandRandomNumber), 1);
         QVERIFY(!m_desktop.exitStatus);
         instance.release();
@@ -392,11 +393,11 @@ private slots:
             auto *about = qobject_cast<AboutWindow *>(QApplication::activeModalWidget());
             QVERIFY(about);
             wasModal = about->isModal();
-            okHadFocus = about->focusWidget() == &control<QWidget>(about, "cmdOK");
-            control<ClickableLabel>(about, "lblHomePage").click();
+            okHadFocus = about->focusWidget() == &control<QWidget>(about, "okButton");
+            control<ClickableLabel>(about, "homePageLink").click();
             QTest::keyClick(about, Qt::Key(key));
         });
-        control<QAction>(&main, "mnuAbout").trigger(); // returns once the about window is closed
+        control<QAction>(&main, "aboutAction").trigger(); // returns once the about window is closed
         QVERIFY(wasModal);
         QVERIFY(okHadFocus);
         QVERIFY(!QApplication::activeModalWidget());
@@ -410,8 +411,8 @@ private slots:
         const AboutWindow about;
         ClosingScreen &closing = forms::loadClosing();
         const QStringList shown = {forms::loadMain().windowTitle(), forms::loadResult().windowTitle(),
-            closing.windowTitle(), control<QLabel>(&closing, "Label1").text(), about.windowTitle(),
-            control<QLabel>(&about, "Label2").text()};
+            closing.windowTitle(), control<QLabel>(&closing, "titleLabel").text(), about.windowTitle(),
+            control<QLabel>(&about, "titleLabel").text()};
         QCOMPARE(shown, QStringList(shown.size(), title));
     }
 };

@@ -164,18 +164,18 @@ private slots:
             const char *control;
             QString text;
         } shown[] = {
-            {"lblCaption0", hindi("karunel::ResultWindow", "Sign")},
-            {"lblResult0", hindi("SunSignTable", "Leo")},
-            {"lblResult1", hindi("SunSignTable", "Fire")},
-            {"lblResult2", hindi("SunSignTable", "The Sun")},
-            {"lblCaption10", hindi("karunel::ResultWindow", "Positive Traits")},
+            {"detailCaption0", hindi("karunel::ResultWindow", "Sign")},
+            {"detailValue0", hindi("SunSignTable", "Leo")},
+            {"detailValue1", hindi("SunSignTable", "Fire")},
+            {"detailValue2", hindi("SunSignTable", "The Sun")},
+            {"detailCaption10", hindi("karunel::ResultWindow", "Positive Traits")},
         };
         for (const auto &[control, text] : shown) {
             QCOMPARE(karunel::control<QLabel>(&result, control).text(), text);
             QVERIFY2(hasDevanagari(text), control);
         }
-        QVERIFY(hasDevanagari(control<QTextEdit>(&result, "txtTraits0").toPlainText()));
-        const QString report = control<QTextEdit>(&result, "RTB").toPlainText();
+        QVERIFY(hasDevanagari(control<QTextEdit>(&result, "traitBox0").toPlainText()));
+        const QString report = control<QTextEdit>(&result, "reportView").toPlainText();
         QVERIFY(report.startsWith(hindi("BeadReport", "Benefits of Rudraksh") + QLatin1Char('\n')));
         QVERIFY(report.contains(hindi("BeadReport", "Rudraksha Name") + QLatin1Char('\n')
             + hindi("BeadReport", "Three Mukhi Rudraksha") + QLatin1Char('\n')));
@@ -188,19 +188,19 @@ private slots:
     {
         MainWindow &main = forms::loadMain();
         main.show();
-        auto &months = control<QComboBox>(&main, "cboMonth");
+        auto &months = control<QComboBox>(&main, "monthList");
         QVERIFY(hasDevanagari(months.itemText(2)));
-        control<QLineEdit>(&main, "txtName").setText(QStringLiteral("Asha"));
-        control<QComboBox>(&main, "cboDate").setCurrentIndex(20);
+        control<QLineEdit>(&main, "nameEdit").setText(QStringLiteral("Asha"));
+        control<QComboBox>(&main, "dayList").setCurrentIndex(20);
         months.setCurrentIndex(2);
-        control<QPushButton>(&main, "cmdProceed").click();
+        control<QPushButton>(&main, "getReadingButton").click();
         QCOMPARE(readingState().monthName, QStringLiteral("March"));
         QCOMPARE(readingState().sign, QStringLiteral("Aries"));
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("aries.bsr"));
         m_desktop.savePaths = {path};
-        control<QPushButton>(forms::resultWindow(), "cmdSave").click();
+        control<QPushButton>(forms::resultWindow(), "saveButton").click();
         QCOMPARE(contentOf(path), QByteArray("xjnwF\r\n"));
         resetProgramState();
 
@@ -209,16 +209,16 @@ private slots:
         MainWindow &english = forms::loadMain();
         english.show();
         m_desktop.openPaths = {path};
-        control<QPushButton>(&english, "cmdOpen").click();
+        control<QPushButton>(&english, "openButton").click();
         QCOMPARE(readingState().sign, QStringLiteral("Aries"));
-        QCOMPARE(control<QLabel>(forms::resultWindow(), "lblResult0").text(), QStringLiteral("Aries"));
+        QCOMPARE(control<QLabel>(forms::resultWindow(), "detailValue0").text(), QStringLiteral("Aries"));
     }
 
     void messagesAppearInHindi()
     {
         MainWindow &main = forms::loadMain();
         main.show();
-        control<QPushButton>(&main, "cmdProceed").click();
+        control<QPushButton>(&main, "getReadingButton").click();
         QCOMPARE(m_desktop.messageTexts(), QStringList{hindi("karunel::MainWindow", "Please Enter Your Name")});
         QVERIFY(hasDevanagari(m_desktop.messages[0].text));
     }

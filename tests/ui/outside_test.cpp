@@ -109,7 +109,7 @@ private slots:
         } else {
             QVERIFY(m_desktop.messages.isEmpty());
             QVERIFY(!forms::mainWindow());
-            QCOMPARE(control<QLabel>(forms::resultWindow(), "lblResult0").text(), sign);
+            QCOMPARE(control<QLabel>(forms::resultWindow(), "detailValue0").text(), sign);
             QVERIFY(!forms::closingScreen()->isVisible());
         }
         instance.release();
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(m_desktop.messages.isEmpty());
         QVERIFY(!forms::mainWindow());
         QVERIFY(forms::resultWindow() && forms::resultWindow()->isVisible());
-        QCOMPARE(control<QLabel>(forms::resultWindow(), "lblResult0").text(), QStringLiteral("Leo"));
+        QCOMPARE(control<QLabel>(forms::resultWindow(), "detailValue0").text(), QStringLiteral("Leo"));
         QVERIFY(!forms::closingScreen() || !forms::closingScreen()->isVisible());
         QVERIFY(!m_desktop.exitStatus);
     }
@@ -193,7 +193,7 @@ private slots:
         ResultWindow &result = shownReading(QStringLiteral("Leo"));
         QStringList items;
         QList<QChar> mnemonics;
-        for (QAction *action : control<QMenu>(&result, "mnuFile").actions()) {
+        for (QAction *action : control<QMenu>(&result, "fileMenu").actions()) {
             items << (action->isSeparator() ? QStringLiteral("-") : action->text());
             const qsizetype amp = action->text().indexOf(QLatin1Char('&'));
             if (amp >= 0)
@@ -206,7 +206,7 @@ private slots:
     void printedReadingHoldsBothTabs()
     {
         ResultWindow &result = shownReading(QStringLiteral("Aries"));
-        control<QAction>(&result, "mnuPrint").trigger();
+        control<QAction>(&result, "printAction").trigger();
         QCOMPARE(m_desktop.printed.size(), 1);
         const QString text = m_desktop.printed[0];
         for (const char *part : {"Sun Sign Details", "Ruling Planet", "Mars", "Leo, Sagittarius",
@@ -266,7 +266,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("aries.pdf"));
         m_desktop.savePaths = {path};
-        control<QAction>(&result, "mnuExportPdf").trigger();
+        control<QAction>(&result, "exportPdfAction").trigger();
         QVERIFY(m_desktop.messages.isEmpty());
         QCOMPARE(m_desktop.saveDialogs[0].defaultSuffix, QStringLiteral("pdf"));
         QFile pdf(path);
@@ -285,7 +285,7 @@ private slots:
         const QString old = dir.filePath(QStringLiteral("old.pdf"));
         QVERIFY(writeFile(old, "%PDF-1.4 an earlier export"));
         m_desktop.savePaths = {dir.filePath(QStringLiteral("gone/new.pdf")), old};
-        auto &exportPdf = control<QAction>(&result, "mnuExportPdf");
+        auto &exportPdf = control<QAction>(&result, "exportPdfAction");
         exportPdf.trigger();
         QVERIFY(makeUnwritable(dir.path()));
         exportPdf.trigger();
@@ -317,10 +317,10 @@ private slots:
             }
         }
         // The value labels are heard with their captions.
-        auto &element = control<QLabel>(&result, "lblResult1");
+        auto &element = control<QLabel>(&result, "detailValue1");
         QCOMPARE(QAccessible::queryAccessibleInterface(&element)->text(QAccessible::Name),
             QStringLiteral("Element: Earth"));
-        auto &people = control<QLabel>(&result, "lblResult9");
+        auto &people = control<QLabel>(&result, "detailValue9");
         QCOMPARE(QAccessible::queryAccessibleInterface(&people)->text(QAccessible::Name),
             QStringLiteral("Famous Person: ") + people.text());
     }
@@ -328,7 +328,8 @@ private slots:
     void linksCanBePressedWithoutAMouse()
     {
         MainWindow &main = forms::loadMain();
-        QAccessibleInterface *link = QAccessible::queryAccessibleInterface(&control<QWidget>(&main, "Label14"));
+        QAccessibleInterface *link =
+            QAccessible::queryAccessibleInterface(&control<QWidget>(&main, "forumLink"));
         QCOMPARE(link->role(), QAccessible::Link);
         QVERIFY(link->actionInterface());
         link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -339,7 +340,7 @@ private slots:
     {
         ResultWindow &result = shownReading(QStringLiteral("Gemini"));
         QStringList alternatives;
-        for (QTextBlock block = control<QTextEdit>(&result, "RTB").document()->begin(); block.isValid();
+        for (QTextBlock block = control<QTextEdit>(&result, "reportView").document()->begin(); block.isValid();
              block = block.next())
             for (auto it = block.begin(); !it.atEnd(); ++it)
                 if (it.fragment().charFormat().isImageFormat())
@@ -350,7 +351,7 @@ private slots:
     void picturesHaveSourcesTwiceTheirSize()
     {
         ResultWindow &result = shownReading(QStringLiteral("Gemini"));
-        QCOMPARE(control<QLabel>(&result, "picSunSign").pixmap().deviceIndependentSize(), QSizeF(200, 200));
+        QCOMPARE(control<QLabel>(&result, "signImage").pixmap().deviceIndependentSize(), QSizeF(200, 200));
         QVERIFY(QImage(QStringLiteral(":/signs/gemini.jpg")).width() >= 400);
         QVERIFY(QImage(QStringLiteral(":/signs/placeholder.jpg")).width() >= 400);
         for (int bead = 0; bead < 15; ++bead)

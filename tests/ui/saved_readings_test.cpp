@@ -68,7 +68,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("asha.bsr"));
         m_desktop.savePaths = {path, path};
-        auto &save = control<QPushButton>(&result, "cmdSave");
+        auto &save = control<QPushButton>(&result, "saveButton");
         save.click();
         QCOMPARE(contentOf(path), QByteArray("tjQ\r\n"));
         save.click(); // a second save of the same reading is identical
@@ -91,9 +91,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("asha.bsr"));
         m_desktop.savePaths = {path};
-        control<QPushButton>(&shownReading(QStringLiteral("Leo")), "cmdSave").click();
+        control<QPushButton>(&shownReading(QStringLiteral("Leo")), "saveButton").click();
         ResultWindow &result = shownReading(QStringLiteral("Aries"));
-        control<QPushButton>(&result, "cmdSave").click(); // the fake dialog answers with a cancel
+        control<QPushButton>(&result, "saveButton").click(); // the fake dialog answers with a cancel
 
         QCOMPARE(m_desktop.saveDialogs.size(), 2);
         QCOMPARE(contentOf(path), QByteArray("tjQ\r\n"));
@@ -138,7 +138,7 @@ private slots:
             std::optional<FileSizeLimit> full;
             if (failure == SaveFailure::DiskFull)
                 full.emplace(2);
-            control<QPushButton>(&result, "cmdSave").click();
+            control<QPushButton>(&result, "saveButton").click();
         }
         if (failure == SaveFailure::FolderMadeReadOnly)
             QVERIFY(makeUnwritable(dir.path(), false));
@@ -217,7 +217,7 @@ private slots:
         m_desktop.openPaths = {path};
         {
             const NoWaitGuard guard(blocking ? 5 : 0);
-            control<QPushButton>(&main, "cmdOpen").click();
+            control<QPushButton>(&main, "openButton").click();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(readingState().sign, sign);
         QVERIFY(!forms::mainWindow());
         QVERIFY(forms::resultWindow() && forms::resultWindow()->isVisible());
-        QCOMPARE(control<QLabel>(forms::resultWindow(), "lblResult0").text(), sign);
+        QCOMPARE(control<QLabel>(forms::resultWindow(), "detailValue0").text(), sign);
         QVERIFY(!forms::closingScreen()->isVisible());
     }
 
@@ -308,7 +308,7 @@ private slots:
         readingState().sign = QStringLiteral("Virgo");
         MainWindow &main = forms::loadMain();
         main.show();
-        control<QPushButton>(&main, "cmdOpen").click();
+        control<QPushButton>(&main, "openButton").click();
         QVERIFY(m_desktop.messages.isEmpty());
         QCOMPARE(forms::mainWindow(), &main);
         QVERIFY(!forms::resultWindow());

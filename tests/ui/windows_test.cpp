@@ -73,20 +73,20 @@ double contrast(const QColor &a, const QColor &b)
 
 QString valueShown(const ResultWindow *result, int n)
 {
-    return control<QLabel>(result, qPrintable(QStringLiteral("lblResult%1").arg(n))).text();
+    return control<QLabel>(result, qPrintable(QStringLiteral("detailValue%1").arg(n))).text();
 }
 
 QString traitsShown(const ResultWindow *result, int n)
 {
-    return control<QTextEdit>(result, qPrintable(QStringLiteral("txtTraits%1").arg(n))).toPlainText();
+    return control<QTextEdit>(result, qPrintable(QStringLiteral("traitBox%1").arg(n))).toPlainText();
 }
 
 void choose(MainWindow &main, const QString &name, int day, int month, int year)
 {
-    control<QLineEdit>(&main, "txtName").setText(name);
-    control<QComboBox>(&main, "cboDate").setCurrentIndex(day - 1);
-    control<QComboBox>(&main, "cboMonth").setCurrentIndex(month - 1);
-    control<QComboBox>(&main, "cboYear").setCurrentIndex(year - 1900);
+    control<QLineEdit>(&main, "nameEdit").setText(name);
+    control<QComboBox>(&main, "dayList").setCurrentIndex(day - 1);
+    control<QComboBox>(&main, "monthList").setCurrentIndex(month - 1);
+    control<QComboBox>(&main, "yearList").setCurrentIndex(year - 1900);
 }
 
 } // namespace
@@ -104,9 +104,9 @@ private:
 
     void checkLoadStep(MainWindow &main)
     {
-        const auto &days = control<QComboBox>(&main, "cboDate");
-        const auto &months = control<QComboBox>(&main, "cboMonth");
-        const auto &years = control<QComboBox>(&main, "cboYear");
+        const auto &days = control<QComboBox>(&main, "dayList");
+        const auto &months = control<QComboBox>(&main, "monthList");
+        const auto &years = control<QComboBox>(&main, "yearList");
         QCOMPARE(days.count(), 31);
         QCOMPARE(months.count(), 12);
         QCOMPARE(years.count(), 151);
@@ -116,18 +116,18 @@ private:
         QCOMPARE(days.itemText(30), QStringLiteral("31"));
         QCOMPARE(months.itemText(11), QStringLiteral("December"));
         QCOMPARE(years.itemText(150), QStringLiteral("2050"));
-        QVERIFY(control<QLineEdit>(&main, "txtName").text().isEmpty());
+        QVERIFY(control<QLineEdit>(&main, "nameEdit").text().isEmpty());
         // Each panel shows its list's heading and five points, a line each, with no line
         // break after the last.
         const AdviceLists &advice = loadAdviceLists();
         for (const auto &[name, list] :
-            {std::pair{"lblLabel0", &advice.dos}, std::pair{"lblLabel1", &advice.donts}}) {
+            {std::pair{"dosPanel", &advice.dos}, std::pair{"dontsPanel", &advice.donts}}) {
             const QStringList lines = control<QLabel>(&main, name).text().split(QStringLiteral("\r\n"));
             QCOMPARE(lines.size(), 6);
             for (int i = 0; i < 6; ++i)
                 QCOMPARE(lines[i], fromEngine((*list)[static_cast<std::size_t>(i)]));
         }
-        QVERIFY(isAbove(&control<QWidget>(&main, "lblFullBrand"), &control<QWidget>(&main, "lblCobrand")));
+        QVERIFY(isAbove(&control<QWidget>(&main, "fullBrandOffer"), &control<QWidget>(&main, "coBrandOffer")));
     }
 
 private slots:
@@ -136,9 +136,9 @@ private slots:
     {
         MainWindow &main = freshMain();
         checkLoadStep(main);
-        for (const char *name : {"cboDate", "cboMonth", "cboYear"})
+        for (const char *name : {"dayList", "monthList", "yearList"})
             QVERIFY(!control<QComboBox>(&main, name).isEditable());
-        QCOMPARE(control<ClickableLabel>(&main, "lblCobrand").text(),
+        QCOMPARE(control<ClickableLabel>(&main, "coBrandOffer").text(),
             QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your "
                            "site. Put your site's name &  link here. See \"Help\" for details. Click Here "
                            "for more info on co-branding."));
@@ -149,8 +149,8 @@ private slots:
         MainWindow &main = freshMain();
         QApplication::setActiveWindow(&main);
         QVERIFY(QTest::qWaitForWindowActive(&main));
-        QCOMPARE(QApplication::focusWidget(), &control<QWidget>(&main, "txtName"));
-        for (const char *next : {"cboDate", "cboMonth", "cboYear", "cmdProceed", "cmdOpen"}) {
+        QCOMPARE(QApplication::focusWidget(), &control<QWidget>(&main, "nameEdit"));
+        for (const char *next : {"dayList", "monthList", "yearList", "getReadingButton", "openButton"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), &control<QWidget>(&main, next));
         }
@@ -197,7 +197,7 @@ private slots:
         MainWindow &main = freshMain();
         QApplication::setActiveWindow(&main);
         choose(main, name, day, month, year);
-        control<QWidget>(&main, "cboYear").setFocus();
+        control<QWidget>(&main, "yearList").setFocus();
         QCOMPARE(main.validateInput(), message.isEmpty());
         if (message.isEmpty()) {
             QVERIFY(m_desktop.messages.isEmpty());
@@ -207,24 +207,24 @@ private slots:
         QCOMPARE(m_desktop.messages[0].icon, stopIcon ? MessageIcon::Stop : MessageIcon::Information);
         QCOMPARE(m_desktop.messages[0].buttons, MessageButtons::Ok);
         // The name message puts the focus into the name; a date message leaves it.
-        QCOMPARE(control<QWidget>(&main, "txtName").hasFocus(), stopIcon);
-        QCOMPARE(control<QWidget>(&main, "cboYear").hasFocus(), !stopIcon);
+        QCOMPARE(control<QWidget>(&main, "nameEdit").hasFocus(), stopIcon);
+        QCOMPARE(control<QWidget>(&main, "yearList").hasFocus(), !stopIcon);
 
         // A refused reading changes nothing.
-        control<QPushButton>(&main, "cmdProceed").click();
+        control<QPushButton>(&main, "getReadingButton").click();
         QCOMPARE(forms::mainWindow(), &main);
         QVERIFY(!forms::resultWindow());
-        QCOMPARE(control<QLineEdit>(&main, "txtName").text(), name);
-        QCOMPARE(control<QComboBox>(&main, "cboDate").currentIndex(), day - 1);
-        QCOMPARE(control<QComboBox>(&main, "cboMonth").currentIndex(), month - 1);
-        QCOMPARE(control<QComboBox>(&main, "cboYear").currentIndex(), year - 1900);
+        QCOMPARE(control<QLineEdit>(&main, "nameEdit").text(), name);
+        QCOMPARE(control<QComboBox>(&main, "dayList").currentIndex(), day - 1);
+        QCOMPARE(control<QComboBox>(&main, "monthList").currentIndex(), month - 1);
+        QCOMPARE(control<QComboBox>(&main, "yearList").currentIndex(), year - 1900);
     }
 
     void readingFillsTheResultWindow()
     {
         MainWindow &main = freshMain();
         choose(main, QStringLiteral("Asha"), 21, 3, 1990);
-        control<QPushButton>(&main, "cmdProceed").click();
+        control<QPushButton>(&main, "getReadingButton").click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         QCOMPARE(readingState().day, std::int16_t(21));
@@ -243,11 +243,11 @@ private slots:
         QCOMPARE(valueShown(result, 9), fromEngine(aries.famousPeople));
         QCOMPARE(traitsShown(result, 0), fromEngine(aries.positiveTraits));
         QCOMPARE(traitsShown(result, 1), fromEngine(aries.negativeTraits));
-        const auto &report = control<QTextEdit>(result, "RTB");
+        const auto &report = control<QTextEdit>(result, "reportView");
         QVERIFY(report.toPlainText().startsWith(QStringLiteral("Benefits of Rudraksh\n")));
         QVERIFY(report.isReadOnly());
-        QCOMPARE(control<QTabWidget>(result, "TS").currentIndex(), 0);
-        QVERIFY(isAbove(&control<QWidget>(result, "fraSunSign"), &control<QWidget>(result, "fraAstroDesign")));
+        QCOMPARE(control<QTabWidget>(result, "tabs").currentIndex(), 0);
+        QVERIFY(isAbove(&control<QWidget>(result, "signPage"), &control<QWidget>(result, "reportPage")));
     }
 
     void everySignShowsItsPictureAndReport_data()
@@ -266,10 +266,10 @@ private slots:
         composeReport();
         ResultWindow *result = forms::resultWindow();
         QVERIFY(result);
-        const QImage shown = control<QLabel>(result, "picSunSign").pixmap().toImage();
+        const QImage shown = control<QLabel>(result, "signImage").pixmap().toImage();
         QCOMPARE(shown.size(), QSize(200, 200));
         QCOMPARE(shown, shownAt100(QStringLiteral(":/signs/") + fromEngine(sign.pictureKey), shown));
-        const auto &report = control<QTextEdit>(result, "RTB");
+        const auto &report = control<QTextEdit>(result, "reportView");
         QCOMPARE(report.toPlainText(), expectedReportText(std::string(sign.name)));
         QCOMPARE(picturesIn(report.document()), static_cast<int>(selectBeads(sign.name).size()));
     }
@@ -279,14 +279,15 @@ private slots:
         readingState().sign = QStringLiteral("Leo");
         composeReport();
         composeReport();
-        QCOMPARE(control<QTextEdit>(forms::resultWindow(), "RTB").toPlainText(), expectedReportText("Leo"));
+        QCOMPARE(
+            control<QTextEdit>(forms::resultWindow(), "reportView").toPlainText(), expectedReportText("Leo"));
     }
 
     void reportRunsKeepTheirWeight()
     {
         readingState().sign = QStringLiteral("Aries");
         composeReport();
-        QTextDocument *doc = control<QTextEdit>(forms::resultWindow(), "RTB").document();
+        QTextDocument *doc = control<QTextEdit>(forms::resultWindow(), "reportView").document();
         const QTextBlock heading = doc->findBlock(0);
         QCOMPARE(heading.text(), QStringLiteral("Benefits of Rudraksh"));
         QCOMPARE(heading.begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
@@ -301,7 +302,7 @@ private slots:
     void reportColoursReadOnTheirBox()
     {
         ResultWindow &result = shownReading(QStringLiteral("Leo"));
-        const QColor box = control<QTextEdit>(&result, "RTB").palette().color(QPalette::Base);
+        const QColor box = control<QTextEdit>(&result, "reportView").palette().color(QPalette::Base);
         std::set<int> used;
         for (const SunSignRecord &sign : sunSignTable())
             for (const ReportItem &item : composeReportDocument(sign.name))
@@ -316,7 +317,7 @@ private slots:
             QCOMPARE(shown.hue(), QColor(named.red, named.green, named.blue).hue());
         }
         // What the box holds is drawn in those colours.
-        QTextDocument *doc = control<QTextEdit>(&result, "RTB").document();
+        QTextDocument *doc = control<QTextEdit>(&result, "reportView").document();
         for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
             for (auto it = block.begin(); !it.atEnd(); ++it)
                 if (!it.fragment().charFormat().isImageFormat())
@@ -337,22 +338,22 @@ private slots:
         QCOMPARE(valueShown(&result, 2), QStringLiteral("Neptune and Jupiter"));
         QVERIFY(traitsShown(&result, 0).isEmpty());
         QVERIFY(traitsShown(&result, 1).isEmpty());
-        const QImage shown = control<QLabel>(&result, "picSunSign").pixmap().toImage();
+        const QImage shown = control<QLabel>(&result, "signImage").pixmap().toImage();
         QCOMPARE(shown, shownAt100(QStringLiteral(":/signs/placeholder.jpg"), shown));
         // The report is still composed, with Three and Five Mukhi.
         composeReport();
-        QCOMPARE(picturesIn(control<QTextEdit>(&result, "RTB").document()), 2);
+        QCOMPARE(picturesIn(control<QTextEdit>(&result, "reportView").document()), 2);
     }
 
     void backGivesAFreshMainWindow()
     {
         MainWindow &main = freshMain();
         choose(main, QStringLiteral("Asha"), 22, 7, 1984);
-        control<QPushButton>(&main, "cmdProceed").click();
+        control<QPushButton>(&main, "getReadingButton").click();
         ResultWindow *result = forms::resultWindow();
-        control<QTabWidget>(result, "TS").setCurrentIndex(1);
-        QVERIFY(isAbove(&control<QWidget>(result, "fraAstroDesign"), &control<QWidget>(result, "fraSunSign")));
-        control<QPushButton>(result, "cmdBack").click();
+        control<QTabWidget>(result, "tabs").setCurrentIndex(1);
+        QVERIFY(isAbove(&control<QWidget>(result, "reportPage"), &control<QWidget>(result, "signPage")));
+        control<QPushButton>(result, "backButton").click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         QVERIFY(!forms::resultWindow());
@@ -364,17 +365,17 @@ private slots:
 
         // The next result window opens on its first tab again.
         choose(*back, QStringLiteral("Asha"), 1, 1, 1990);
-        control<QPushButton>(back, "cmdProceed").click();
+        control<QPushButton>(back, "getReadingButton").click();
         result = forms::resultWindow();
-        QCOMPARE(control<QTabWidget>(result, "TS").currentIndex(), 0);
-        QVERIFY(isAbove(&control<QWidget>(result, "fraSunSign"), &control<QWidget>(result, "fraAstroDesign")));
+        QCOMPARE(control<QTabWidget>(result, "tabs").currentIndex(), 0);
+        QVERIFY(isAbove(&control<QWidget>(result, "signPage"), &control<QWidget>(result, "reportPage")));
         QVERIFY(!forms::closingScreen()->isVisible());
     }
 
     void clipboardIsEmptiedOnlyWhenItHoldsOurText()
     {
         ResultWindow &result = shownReading(QStringLiteral("Virgo"));
-        for (const char *name : {"RTB", "txtTraits0", "txtTraits1"}) {
+        for (const char *name : {"reportView", "traitBox0", "traitBox1"}) {
             QWidget *surface = control<QTextEdit>(&result, name).viewport();
             m_desktop.clipboardOurs = false;
             m_desktop.clipboardClears = 0;

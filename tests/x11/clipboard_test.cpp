@@ -69,9 +69,9 @@ private slots:
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("box");
-        QTest::newRow("report") << 1 << "RTB";
-        QTest::newRow("positive traits") << 0 << "txtTraits0";
-        QTest::newRow("negative traits") << 0 << "txtTraits1";
+        QTest::newRow("report") << 1 << "reportView";
+        QTest::newRow("positive traits") << 0 << "traitBox0";
+        QTest::newRow("negative traits") << 0 << "traitBox1";
     }
 
     void boxes()
@@ -79,7 +79,7 @@ private slots:
         QFETCH(int, tab);
         QFETCH(QString, box);
         ResultWindow *result = forms::resultWindow();
-        control<QTabWidget>(result, "TS").setCurrentIndex(tab);
+        control<QTabWidget>(result, "tabs").setCurrentIndex(tab);
         QTextEdit *edit = &control<QTextEdit>(result, qPrintable(box));
 
         copyFromAnotherProgram(QStringLiteral("kept from another program"));
