@@ -127,9 +127,7 @@ int main(int argc, char *argv[])
     // Warm-up: fonts, style and pictures are loaded once per process in both cases.
     forms::loadMain().show();
     forms::mainWindow()->grab();
-    readingState().sign = QStringLiteral("Leo");
-    showSunSign();
-    composeReport();
+    forms::showReading(QStringLiteral("Leo"));
     forms::resultWindow()->grab();
     const int resultLabels = int(forms::resultWindow()->findChildren<QLabel *>().size());
     discardAllWindows();

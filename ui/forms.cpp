@@ -4,7 +4,6 @@
 #include "closing_screen.h"
 #include "desktop.h"
 #include "main_window.h"
-#include "reading_state.h"
 #include "result_window.h"
 #include "saved_reading.h"
 #include "shutdown.h"
@@ -85,6 +84,13 @@ void showAbout()
     about.exec();
 }
 
+ResultWindow &showReading(const QString &sign)
+{
+    ResultWindow &result = loadResult();
+    result.showReading(sign);
+    return result;
+}
+
 void openReading(const QString &path)
 {
     // A file that cannot be read or holds no sign changes nothing.
@@ -94,10 +100,7 @@ void openReading(const QString &path)
             QCoreApplication::translate("karunel::MainWindow", "Please Check The File."), MessageIcon::Stop);
         return;
     }
-    readingState().sign = *sign;
-    showSunSign();
-    composeReport();
-    ResultWindow &result = loadResult();
+    ResultWindow &result = showReading(*sign);
     result.show();
     // The main window goes, as after a reading; the closing screen its close brings up goes
     // again at once, as does one already up.

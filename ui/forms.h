@@ -26,6 +26,10 @@ void hideClosingScreen();
 // Shows the about window modally; the caller waits until it is closed.
 void showAbout();
 
+// Shows the reading of the sign in the result window, which is loaded if it is not: the
+// reading passes as this value, and the result window keeps it.
+ResultWindow &showReading(const QString &sign);
+
 // The open command once a file is chosen: in the open dialog, on the command line, by a drop
 // or at a later start. A file that holds a reading shows it in the result window, in front,
 // whatever was shown before; any other file only gives "Please Check The File.".

@@ -7,7 +7,6 @@
 #include "labels.h"
 #include "look.h"
 #include "program_window.h"
-#include "reading_state.h"
 #include "report.h"
 #include "result_window.h"
 #include "sun_sign.h"
@@ -290,14 +289,10 @@ void MainWindow::getReading()
     if (!validateInput())
         return;
     m_readingInProgress = true;
-    ReadingState &state = readingState();
-    state.day = static_cast<std::int16_t>(chosenDay());
-    state.monthName = fromEngine(monthNames()[static_cast<std::size_t>(chosenMonth() - 1)]);
-    if (const auto sign = determineSunSign(state.day, EngineText(state.monthName).view()))
-        state.sign = fromEngine(*sign);
-    showSunSign();
-    composeReport();
-    forms::loadResult().show();
+    // The month is one of the table's names, so there is always a sign.
+    const std::string_view month = monthNames()[static_cast<std::size_t>(chosenMonth() - 1)];
+    const std::string_view sign = determineSunSign(static_cast<std::int16_t>(chosenDay()), month).value_or("");
+    forms::showReading(fromEngine(sign)).show();
     close();
     m_readingInProgress = false;
 }

@@ -10,7 +10,6 @@
 #include "pictures.h"
 #include "print_view.h"
 #include "program_window.h"
-#include "reading_state.h"
 #include "report_view.h"
 #include "saved_reading.h"
 #include "sign_fields.h"
@@ -254,8 +253,19 @@ void ResultWindow::showValues(const SunSignRecord &sign)
     }
 }
 
-void ResultWindow::showSign(const SunSignRecord &sign)
+void ResultWindow::showReading(const QString &sign)
 {
+    m_sign = sign;
+    showSunSign();
+    composeReport();
+}
+
+void ResultWindow::showSunSign()
+{
+    const auto index = findSunSign(EngineText(m_sign).view());
+    if (!index)
+        return;
+    const SunSignRecord &sign = sunSignTable()[*index];
     showValues(sign);
     traitBoxes[0]->setPlainText(shownText("SunSignTable", sign.positiveTraits));
     traitBoxes[1]->setPlainText(shownText("SunSignTable", sign.negativeTraits));
@@ -263,7 +273,10 @@ void ResultWindow::showSign(const SunSignRecord &sign)
     signImage->setAccessibleName(tr("Picture of %1").arg(shownText("SunSignTable", sign.name)));
 }
 
-void ResultWindow::showReport(const ReportDocument &report) { renderReport(report, *reportView); }
+void ResultWindow::composeReport()
+{
+    renderReport(composeReportDocument(EngineText(m_sign).view()), *reportView);
+}
 
 void ResultWindow::raiseSelectedTabFrame()
 {
@@ -288,12 +301,12 @@ void ResultWindow::save()
     if (path.isEmpty())
         return; // cancelled: nothing written, nothing said
     QString why;
-    if (!writeSavedReading(path, readingState().sign, &why))
+    if (!writeSavedReading(path, m_sign, &why))
         desktop().showMessage(
             tr("The reading could not be saved to %1.\r\n%2").arg(path, why), MessageIcon::Stop);
 }
 
-void ResultWindow::printReading() { desktop().printDocument(*printableReading(*m_shown, readingState().sign)); }
+void ResultWindow::printReading() { desktop().printDocument(*printableReading(*m_shown, m_sign)); }
 
 void ResultWindow::exportPdf()
 {
@@ -302,7 +315,7 @@ void ResultWindow::exportPdf()
     if (path.isEmpty())
         return;
     QString why;
-    if (!writePdf(*printableReading(*m_shown, readingState().sign), path, &why))
+    if (!writePdf(*printableReading(*m_shown, m_sign), path, &why))
         desktop().showMessage(
             tr("The reading could not be exported to %1.\r\n%2").arg(path, why), MessageIcon::Stop);
 }
@@ -339,19 +352,6 @@ bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void showSunSign()
-{
-    const auto index = findSunSign(EngineText(readingState().sign).view());
-    if (!index)
-        return;
-    forms::loadResult().showSign(sunSignTable()[*index]);
-}
-
-void composeReport()
-{
-    forms::loadResult().showReport(composeReportDocument(EngineText(readingState().sign).view()));
 }
 
 } // namespace karunel

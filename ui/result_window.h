@@ -22,10 +22,11 @@ class ResultWindow : public QMainWindow {
 public:
     explicit ResultWindow(QWidget *parent = nullptr);
 
-    // Fills the first tab: the sign's details, its traits and its picture.
-    void showSign(const SunSignRecord &sign);
-    // Writes the report into the second tab and locks it against editing.
-    void showReport(const ReportDocument &report);
+    // Shows the reading of the sign and keeps it as the reading that Save, Print and Export
+    // write: the sign's details, traits and picture on the first tab (a sign that is not in
+    // the table leaves them as they were) and its bead report, locked against editing, on
+    // the second.
+    void showReading(const QString &sign);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -45,11 +46,17 @@ private:
     void buildSignTab();
     void buildReportTab();
     void buildMenus();
+    // Fills the first tab from the sign table.
+    void showSunSign();
+    // Writes the bead report of the reading's sign into the second tab.
+    void composeReport();
     // The sign's values beside their captions; the sign is kept as the one shown.
     void showValues(const SunSignRecord &sign);
     // Every change of the report or a trait box, and every mouse event over them.
     void watchForClipboardRule(QTextEdit *box);
 
+    // The reading: the sign as it was given, whether the table has it or not.
+    QString m_sign;
     // The sign the first tab shows: a sample until a sign from the table is shown.
     const SunSignRecord *m_shown = nullptr;
 
@@ -67,11 +74,5 @@ private:
     QLabel *signImage = nullptr;
     QTextEdit *reportView = nullptr;
 };
-
-// Looks the reading's sign up in the sign table and shows it on the first tab, creating
-// the result window if needed. A sign that is not in the table leaves everything as it was.
-void showSunSign();
-// Writes the bead report for the reading's sign into the second tab.
-void composeReport();
 
 } // namespace karunel

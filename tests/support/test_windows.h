@@ -3,7 +3,6 @@
 #include "closing_screen.h"
 #include "forms.h"
 #include "main_window.h"
-#include "reading_state.h"
 #include "referral.h"
 #include "result_window.h"
 #include "shutdown.h"
@@ -46,10 +45,7 @@ inline void discardAllWindows()
 // A reading for the sign, shown in the result window as a reading or an opened file shows it.
 inline ResultWindow &shownReading(const QString &sign)
 {
-    readingState().sign = sign;
-    showSunSign();
-    composeReport();
-    ResultWindow &result = forms::loadResult();
+    ResultWindow &result = forms::showReading(sign);
     result.show();
     return result;
 }
@@ -57,7 +53,6 @@ inline ResultWindow &shownReading(const QString &sign)
 inline void resetProgramState()
 {
     discardAllWindows();
-    readingState() = ReadingState{};
     referralRequest() = ReferralRequest{};
 }
 

@@ -194,8 +194,7 @@ private slots:
         control<QComboBox>(&main, "dayList").setCurrentIndex(20);
         months.setCurrentIndex(2);
         control<QPushButton>(&main, "getReadingButton").click();
-        QCOMPARE(readingState().monthName, QStringLiteral("March"));
-        QCOMPARE(readingState().sign, QStringLiteral("Aries"));
+        QCOMPARE(control<QLabel>(forms::resultWindow(), "detailValue0").text(), hindi("SunSignTable", "Aries"));
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("aries.bsr"));
@@ -210,7 +209,6 @@ private slots:
         english.show();
         m_desktop.openPaths = {path};
         control<QPushButton>(&english, "openButton").click();
-        QCOMPARE(readingState().sign, QStringLiteral("Aries"));
         QCOMPARE(control<QLabel>(forms::resultWindow(), "detailValue0").text(), QStringLiteral("Aries"));
     }
 

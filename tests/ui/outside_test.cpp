@@ -183,7 +183,7 @@ private slots:
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&main, &drop);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(readingState().sign, QStringLiteral("Pisces"));
+        QCOMPARE(control<QLabel>(forms::resultWindow(), "detailValue0").text(), QStringLiteral("Pisces"));
         QVERIFY(!forms::mainWindow());
         QVERIFY(forms::resultWindow()->isVisible());
     }

@@ -6,6 +6,7 @@
 #include "../support/test_windows.h"
 
 #include "qt_desktop.h"
+#include "saved_reading.h"
 
 #include <QApplication>
 #include <QDir>
@@ -81,7 +82,6 @@ private slots:
         QVERIFY(m_desktop.messages.isEmpty());
         QCOMPARE(forms::resultWindow(), &result);
         QVERIFY(result.isVisible());
-        QCOMPARE(readingState().sign, QStringLiteral("Leo"));
     }
 
     void cancelledSaveWritesNothing()
@@ -211,7 +211,6 @@ private slots:
         if (blocks)
             QVERIFY(blocking.emplace(path, *blocks).made());
 
-        readingState().sign = QStringLiteral("Virgo");
         MainWindow &main = forms::loadMain();
         main.show();
         m_desktop.openPaths = {path};
@@ -227,18 +226,22 @@ private slots:
         if (sign.isEmpty()) {
             QCOMPARE(m_desktop.messageTexts(), QStringList{"Please Check The File."});
             QCOMPARE(m_desktop.messages[0].icon, MessageIcon::Stop);
-            QCOMPARE(readingState().sign, QStringLiteral("Virgo"));
             QCOMPARE(forms::mainWindow(), &main);
             QVERIFY(!forms::resultWindow());
             QVERIFY(!forms::closingScreen());
             return;
         }
         QVERIFY(m_desktop.messages.isEmpty());
-        QCOMPARE(readingState().sign, sign);
         QVERIFY(!forms::mainWindow());
         QVERIFY(forms::resultWindow() && forms::resultWindow()->isVisible());
         QCOMPARE(control<QLabel>(forms::resultWindow(), "detailValue0").text(), sign);
         QVERIFY(!forms::closingScreen()->isVisible());
+
+        // The result window keeps the reading it was handed: saved, it is the sign read.
+        const QString again = dir.filePath(QStringLiteral("again.bsr"));
+        m_desktop.savePaths = {again};
+        control<QPushButton>(forms::resultWindow(), "saveButton").click();
+        QCOMPARE(contentOf(again), savedReadingBytes(sign));
     }
 
     void openDialogTakesATypedNameAsItStands_data()
@@ -305,14 +308,12 @@ private slots:
 
     void cancelledOpenChangesNothing()
     {
-        readingState().sign = QStringLiteral("Virgo");
         MainWindow &main = forms::loadMain();
         main.show();
         control<QPushButton>(&main, "openButton").click();
         QVERIFY(m_desktop.messages.isEmpty());
         QCOMPARE(forms::mainWindow(), &main);
         QVERIFY(!forms::resultWindow());
-        QCOMPARE(readingState().sign, QStringLiteral("Virgo"));
     }
 };
 

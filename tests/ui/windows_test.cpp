@@ -227,9 +227,6 @@ private slots:
         control<QPushButton>(&main, "getReadingButton").click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        QCOMPARE(readingState().day, std::int16_t(21));
-        QCOMPARE(readingState().monthName, QStringLiteral("March"));
-        QCOMPARE(readingState().sign, QStringLiteral("Aries"));
         QVERIFY(!forms::mainWindow());
         QVERIFY(!forms::closingScreen());
         ResultWindow *result = forms::resultWindow();
@@ -261,9 +258,7 @@ private slots:
     {
         QFETCH(int, index);
         const SunSignRecord &sign = sunSignTable()[static_cast<std::size_t>(index)];
-        readingState().sign = fromEngine(sign.name);
-        showSunSign();
-        composeReport();
+        forms::showReading(fromEngine(sign.name));
         ResultWindow *result = forms::resultWindow();
         QVERIFY(result);
         const QImage shown = control<QLabel>(result, "signImage").pixmap().toImage();
@@ -276,17 +271,15 @@ private slots:
 
     void composingAgainReplacesTheReport()
     {
-        readingState().sign = QStringLiteral("Leo");
-        composeReport();
-        composeReport();
+        forms::showReading(QStringLiteral("Leo"));
+        forms::showReading(QStringLiteral("Leo"));
         QCOMPARE(
             control<QTextEdit>(forms::resultWindow(), "reportView").toPlainText(), expectedReportText("Leo"));
     }
 
     void reportRunsKeepTheirWeight()
     {
-        readingState().sign = QStringLiteral("Aries");
-        composeReport();
+        forms::showReading(QStringLiteral("Aries"));
         QTextDocument *doc = control<QTextEdit>(forms::resultWindow(), "reportView").document();
         const QTextBlock heading = doc->findBlock(0);
         QCOMPARE(heading.text(), QStringLiteral("Benefits of Rudraksh"));
@@ -325,23 +318,32 @@ private slots:
                         qPrintable(it.fragment().text()));
     }
 
-    void unknownSignLeavesTheWindowAlone()
+    void unknownSignLeavesTheDetailsAlone_data()
     {
-        for (const char *name : {"", "aries", "Aries "}) {
-            readingState().sign = QString::fromLatin1(name);
-            showSunSign();
-            QVERIFY2(!forms::resultWindow(), name);
-        }
-        ResultWindow &result = forms::loadResult();
-        showSunSign();
+        QTest::addColumn<QString>("sign");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("lower case") << QStringLiteral("aries");
+        QTest::newRow("a blank after") << QStringLiteral("Aries ");
+    }
+
+    // The details stay as they were, a new window's sample here; the report is still
+    // composed, with Three and Five Mukhi.
+    void unknownSignLeavesTheDetailsAlone()
+    {
+        QFETCH(QString, sign);
+        ResultWindow &result = forms::showReading(sign);
         QCOMPARE(valueShown(&result, 0), QStringLiteral("Sagittarius"));
         QCOMPARE(valueShown(&result, 2), QStringLiteral("Neptune and Jupiter"));
         QVERIFY(traitsShown(&result, 0).isEmpty());
         QVERIFY(traitsShown(&result, 1).isEmpty());
         const QImage shown = control<QLabel>(&result, "signImage").pixmap().toImage();
         QCOMPARE(shown, shownAt100(QStringLiteral(":/signs/placeholder.jpg"), shown));
-        // The report is still composed, with Three and Five Mukhi.
-        composeReport();
+        QCOMPARE(picturesIn(control<QTextEdit>(&result, "reportView").document()), 2);
+
+        // After a sign from the table, it is that sign's details that stay.
+        forms::showReading(QStringLiteral("Leo"));
+        forms::showReading(sign);
+        QCOMPARE(valueShown(&result, 0), QStringLiteral("Leo"));
         QCOMPARE(picturesIn(control<QTextEdit>(&result, "reportView").document()), 2);
     }
 
@@ -394,7 +396,7 @@ private slots:
         }
         // A change of the text empties it too.
         m_desktop.clipboardOurs = true;
-        composeReport();
+        forms::showReading(QStringLiteral("Virgo"));
         QVERIFY(!m_desktop.clipboardOurs);
     }
 };

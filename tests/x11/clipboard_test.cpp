@@ -84,8 +84,7 @@ private slots:
 
         copyFromAnotherProgram(QStringLiteral("kept from another program"));
         touch(edit->viewport());
-        composeReport();
-        showSunSign();
+        forms::showReading(QStringLiteral("Libra"));
         QCOMPARE(clipboardSeenOutside(), QStringLiteral("kept from another program"));
 
         edit->selectAll();
