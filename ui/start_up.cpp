@@ -16,9 +16,9 @@ namespace karunel {
 
 void randomizePromotion()
 {
-    intCoBrandRandomNumber = coBrandNumber(desktop().randomFraction());
+    const PromotionInFront front = promotionFor(coBrandNumber(desktop().randomFraction()));
     if (MainWindow *main = forms::mainWindow())
-        main->bringToFront(promotionFor(intCoBrandRandomNumber));
+        main->bringToFront(front);
 }
 
 void startUp(SingleInstance &instance, const QString &readingToOpen, ReadingHandoff *handoff)

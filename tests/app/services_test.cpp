@@ -239,21 +239,16 @@ private slots:
         QFETCH(QStringList, form);
         QFETCH(QString, message);
         QFETCH(QString, query);
-        referralRequest().referralUrl = QStringLiteral("earlier");
         submitReferralForm({form[0], form[1], form[2], form[3], form[4]});
 
-        QCOMPARE(referralRequest().referrerName, trimSpaces(form[0]));
-        QCOMPARE(referralRequest().friendEmail, trimSpaces(form[4]));
         if (!message.isEmpty()) {
             QCOMPARE(m_desktop.messageTexts(), QStringList{message});
             QCOMPARE(m_desktop.messages[0].icon, MessageIcon::Stop);
             QVERIFY(m_desktop.openedUrls.isEmpty());
-            QCOMPARE(referralRequest().referralUrl, QStringLiteral("earlier"));
             return;
         }
         const QString address = webAddress(WebPage::ReferFriend) + QLatin1Char('?') + query;
         QVERIFY(m_desktop.messages.isEmpty());
-        QCOMPARE(referralRequest().referralUrl, address);
         QCOMPARE(m_desktop.openedUrls.size(), 1);
         QCOMPARE(QString::fromLatin1(m_desktop.openedUrls[0].toEncoded()), address);
     }

@@ -50,10 +50,6 @@ inline ResultWindow &shownReading(const QString &sign)
     return result;
 }
 
-inline void resetProgramState()
-{
-    discardAllWindows();
-    referralRequest() = ReferralRequest{};
-}
+inline void resetProgramState() { discardAllWindows(); }
 
 } // namespace karunel

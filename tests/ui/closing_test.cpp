@@ -287,7 +287,6 @@ private slots:
         QVERIFY(forms::mainWindow() && forms::mainWindow()->isVisible());
         QVERIFY(isAbove(&control<QWidget>(forms::mainWindow(), "coBrandOffer"),
             &control<QWidget>(forms::mainWindow(), "fullBrandOffer")));
-        QCOMPARE(int(intCoBrandRandomNumber), 1);
         QVERIFY(!m_desktop.exitStatus);
         instance.release();
     }
