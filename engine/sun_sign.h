@@ -8,8 +8,7 @@
 
 namespace karunel {
 
-// One row of the sign table. Every field is constant text; field n (name = 0 ...
-// negativeTraits = 11) is shown beside caption label n of the result window.
+// One row of the sign table. Every field is constant text.
 struct SunSignRecord {
     std::string_view name;
     std::string_view element;

@@ -27,20 +27,25 @@
 namespace karunel {
 namespace {
 
-// Where caption n and value n sit on the first tab; the value is to the right of its caption.
-struct CaptionPlace {
-    int left;
-    int top;
-    int valueTop;
-};
-
-constexpr std::array<CaptionPlace, 12> kCaptionPlaces{{
-    {120, 150, 150}, {120, 506, 506}, {120, 855, 862}, {120, 1218, 1218}, {120, 1574, 1574}, {120, 1930, 1930},
-    {120, 2286, 2286}, {120, 2642, 2642}, {120, 2998, 2998}, {120, 3360, 3360},
-    {120, 3840, 0}, // positive traits
-    {4740, 3840, 0}, // negative traits
-}};
+// The first tab, in twips: a line for each detail down the left, the sign's picture to the
+// right, then the paragraphs side by side. The lines' number sets the height of the tabs'
+// pages, and so of the window.
+constexpr int kCaptionLeft = 120;
 constexpr int kValueLeft = 2040;
+constexpr int kFirstLineTop = 150;
+constexpr int kLineSpacing = 356;
+constexpr QSize kTwoLinesSize(7100, 405);
+constexpr int kParagraphCaptionTop = kFirstLineTop + static_cast<int>(kDetailLineCount) * kLineSpacing + 130;
+constexpr int kParagraphTop = kParagraphCaptionTop + 310;
+constexpr int kParagraphSpacing = 4620; // from one paragraph's left edge to the next one's
+constexpr QSize kParagraphSize(4400, 855);
+constexpr int kPageHeight = kParagraphTop + kParagraphSize.height() + 95;
+// The window around the pages: the tabs, then the offer and the buttons below them.
+constexpr int kTabsTop = 300;
+constexpr int kTabsHeight = kPageHeight + 495;
+constexpr int kOffersTop = kTabsTop + kTabsHeight + 105;
+constexpr int kButtonsTop = kOffersTop + 227;
+constexpr int kClientHeight = kOffersTop + 885;
 
 // What a new window shows until a sign from the table fills it.
 constexpr SunSignRecord kSample{
@@ -75,7 +80,7 @@ QWidget *tabFrame(QWidget *parent, const QString &name)
 {
     auto *frame = new QWidget(parent);
     frame->setObjectName(name);
-    frame->setGeometry(twipsRect(127, 650, 9300, 5100));
+    frame->setGeometry(twipsRect(127, kTabsTop + 350, 9300, kPageHeight));
     setColours(frame, colours::kCyan, colours::kBlack);
     return frame;
 }
@@ -95,7 +100,7 @@ ResultWindow::ResultWindow(QWidget *parent) : QMainWindow(parent)
 
 void ResultWindow::buildControls()
 {
-    QWidget *client = addClientArea(this, 9555, 6885, colours::kCyan);
+    QWidget *client = addClientArea(this, 9555, kClientHeight, colours::kCyan);
 
     forumLink = new ClickableLabel(client);
     forumLink->setObjectName(QStringLiteral("forumLink"));
@@ -112,7 +117,7 @@ void ResultWindow::buildControls()
     tabs = new QTabWidget(client);
     tabs->setObjectName(QStringLiteral("tabs"));
     tabs->setAccessibleName(tr("Reading"));
-    tabs->setGeometry(twipsRect(30, 300, 9495, 5595));
+    tabs->setGeometry(twipsRect(30, kTabsTop, 9495, kTabsHeight));
     tabs->setFont(verdana(8.25, true));
     setColours(tabs, colours::kCyan, colours::kBlack); // dark tabs with cyan captions
     tabs->setAutoFillBackground(false);
@@ -130,7 +135,7 @@ void ResultWindow::buildControls()
 
     auto *brandFrame = new QGroupBox(client);
     brandFrame->setObjectName(QStringLiteral("offersFrame"));
-    brandFrame->setGeometry(twipsRect(27, 6000, 7065, 855));
+    brandFrame->setGeometry(twipsRect(27, kOffersTop, 7065, 855));
     setColours(brandFrame, colours::kTeal, colours::kBlack);
     brandFrame->setAccessibleName(tr("Offers"));
     offersFrame = brandFrame;
@@ -147,10 +152,10 @@ void ResultWindow::buildControls()
     connect(fullBrandOffer, &ClickableLabel::clicked, this, [] { openFullBrandPage(); });
     fullBrandOffer->setAccessibleDescription(tr("Opens the offer in your browser"));
 
-    backButton =
-        silverButton(client, QStringLiteral("backButton"), tr("&Back"), twipsRect(7200, 6227, 1100, 400));
-    saveButton =
-        silverButton(client, QStringLiteral("saveButton"), tr("&Save"), twipsRect(8400, 6227, 1100, 400));
+    backButton = silverButton(
+        client, QStringLiteral("backButton"), tr("&Back"), twipsRect(7200, kButtonsTop, 1100, 400));
+    saveButton = silverButton(
+        client, QStringLiteral("saveButton"), tr("&Save"), twipsRect(8400, kButtonsTop, 1100, 400));
     connect(backButton, &QPushButton::clicked, this, &ResultWindow::back);
     connect(saveButton, &QPushButton::clicked, this, &ResultWindow::save);
     linksLastInTabOrder(saveButton, {forumLink, fullBrandOffer});
@@ -158,56 +163,62 @@ void ResultWindow::buildControls()
 
 void ResultWindow::buildSignTab()
 {
-    for (std::size_t n = 0; n < kCaptionPlaces.size(); ++n) {
-        const CaptionPlace &place = kCaptionPlaces[n];
-        const char *text =
-            n < kSignFields.size() ? kSignFields[n].caption : kTraitCaptions[n - kSignFields.size()];
-        detailCaptions[n] = textLabel(signPage, QStringLiteral("detailCaption%1").arg(n), tr(text),
-            verdana(8.25, true), QPoint(twips(place.left), twips(place.top)));
-        if (n >= detailValues.size())
-            continue;
-        auto *value = new QLabel(signPage);
-        value->setObjectName(QStringLiteral("detailValue%1").arg(n));
-        value->setFont(verdana(8.25));
-        value->move(twips(kValueLeft), twips(place.valueTop));
-        detailValues[n] = value;
+    for (std::size_t n = 0; n < kSignDetails.size(); ++n)
+        buildDetail(n);
+    signImage = new QLabel(signPage);
+    signImage->setObjectName(QStringLiteral("signImage"));
+    signImage->setGeometry(twipsRect(6140, 220, 3000, 3000));
+    signImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    signImage->setAccessibleName(tr("Picture of the sign"));
+    showDetails(kSample);
+    for (const DetailControls &controls : details) {
+        if (controls.paragraph)
+            watchForClipboardRule(controls.paragraph);
     }
-    // The famous people wrap over two lines of a fixed box.
-    QLabel *people = detailValues[static_cast<std::size_t>(SignField::FamousPerson)];
-    people->setWordWrap(true);
-    people->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    people->setGeometry(twipsRect(kValueLeft, 3360, 7100, 405));
+}
 
-    for (std::size_t i = 0; i < traitBoxes.size(); ++i) {
+void ResultWindow::buildDetail(std::size_t n)
+{
+    const SignDetail &detail = kSignDetails[n];
+    const QString name = QLatin1String(detail.name);
+    DetailControls &controls = details[n];
+    if (isParagraph(detail)) {
+        const int left = kCaptionLeft + static_cast<int>(n - kDetailLineCount) * kParagraphSpacing;
+        controls.caption = textLabel(signPage, name + QStringLiteral("Caption"), tr(detail.caption),
+            verdana(8.25, true), QPoint(twips(left), twips(kParagraphCaptionTop)));
         auto *box = new QTextEdit(signPage);
-        box->setObjectName(QStringLiteral("traitBox%1").arg(i));
-        box->setGeometry(i == 0 ? twipsRect(120, 4150, 4400, 855) : twipsRect(4740, 4150, 4400, 855));
+        box->setObjectName(name);
+        box->setGeometry(twipsRect(left, kParagraphTop, kParagraphSize.width(), kParagraphSize.height()));
         box->setReadOnly(true);
         box->setAcceptRichText(false);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setFont(verdana(8.25));
         setColours(box, colours::kCyan, colours::kBlack);
         silverScrollBars(box);
-        box->setAccessibleName(detailCaptions[kSignFields.size() + i]->text());
-        watchForClipboardRule(box);
-        traitBoxes[i] = box;
+        box->setAccessibleName(controls.caption->text());
+        controls.paragraph = box;
+        return;
     }
-
-    signImage = new QLabel(signPage);
-    signImage->setObjectName(QStringLiteral("signImage"));
-    signImage->setGeometry(twipsRect(6140, 220, 3000, 3000));
-    signImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    signImage->setAccessibleName(tr("Picture of the sign"));
-    signImage->setPixmap(signPicture(kSample.pictureKey, signImage->devicePixelRatioF()));
-
-    showValues(kSample);
+    const int top = kFirstLineTop + static_cast<int>(n) * kLineSpacing;
+    controls.caption = textLabel(signPage, name + QStringLiteral("Caption"), tr(detail.caption),
+        verdana(8.25, true), QPoint(twips(kCaptionLeft), twips(top)));
+    auto *value = new QLabel(signPage);
+    value->setObjectName(name);
+    value->setFont(verdana(8.25));
+    value->move(twips(kValueLeft), twips(top));
+    if (detail.shape == DetailShape::TwoLines) {
+        value->setWordWrap(true);
+        value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        value->setGeometry(twipsRect(kValueLeft, top, kTwoLinesSize.width(), kTwoLinesSize.height()));
+    }
+    controls.line = value;
 }
 
 void ResultWindow::buildReportTab()
 {
     reportView = new QTextEdit(reportPage);
     reportView->setObjectName(QStringLiteral("reportView"));
-    reportView->setGeometry(twipsRect(120, 120, 9050, 4815));
+    reportView->setGeometry(twipsRect(120, 120, 9050, kPageHeight - 285));
     reportView->setReadOnly(true);
     reportView->setFont(verdana(8.25));
     // Black, so the report's white, yellow, cyan and green text can be read.
@@ -238,19 +249,23 @@ void ResultWindow::buildMenus()
     addShortcut(this, QKeySequence::Save, [this] { save(); });
 }
 
-void ResultWindow::showValues(const SunSignRecord &sign)
+void ResultWindow::showDetails(const SunSignRecord &sign)
 {
     m_shown = &sign;
-    for (const SignFieldRow &row : kSignFields) {
-        const auto n = static_cast<std::size_t>(row.field);
-        const QString value = shownText("SunSignTable", sign.*row.value);
-        QLabel *label = detailValues[n];
-        label->setText(value);
-        if (!label->wordWrap())
-            fitToText(label);
+    for (std::size_t n = 0; n < kSignDetails.size(); ++n) {
+        const DetailControls &controls = details[n];
+        const QString value = shownText("SunSignTable", sign.*kSignDetails[n].value);
+        if (controls.paragraph) {
+            controls.paragraph->setPlainText(value);
+            continue;
+        }
+        controls.line->setText(value);
+        if (!controls.line->wordWrap())
+            fitToText(controls.line);
         // A screen reader hears the caption with the value: "Element: Earth".
-        label->setAccessibleName(detailCaptions[n]->text() + QStringLiteral(": ") + value);
+        controls.line->setAccessibleName(controls.caption->text() + QStringLiteral(": ") + value);
     }
+    signImage->setPixmap(signPicture(sign.pictureKey, signImage->devicePixelRatioF()));
 }
 
 void ResultWindow::showReading(const QString &sign)
@@ -266,10 +281,7 @@ void ResultWindow::showSunSign()
     if (!index)
         return;
     const SunSignRecord &sign = sunSignTable()[*index];
-    showValues(sign);
-    traitBoxes[0]->setPlainText(shownText("SunSignTable", sign.positiveTraits));
-    traitBoxes[1]->setPlainText(shownText("SunSignTable", sign.negativeTraits));
-    signImage->setPixmap(signPicture(sign.pictureKey, signImage->devicePixelRatioF()));
+    showDetails(sign);
     signImage->setAccessibleName(tr("Picture of %1").arg(shownText("SunSignTable", sign.name)));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report.h"
+#include "sign_fields.h"
 #include "sun_sign.h"
 
 #include <QMainWindow>
@@ -44,14 +44,15 @@ private slots:
 private:
     void buildControls();
     void buildSignTab();
+    void buildDetail(std::size_t n);
     void buildReportTab();
     void buildMenus();
     // Fills the first tab from the sign table.
     void showSunSign();
     // Writes the bead report of the reading's sign into the second tab.
     void composeReport();
-    // The sign's values beside their captions; the sign is kept as the one shown.
-    void showValues(const SunSignRecord &sign);
+    // The sign's details; the sign is kept as the one shown.
+    void showDetails(const SunSignRecord &sign);
     // Every change of the report or a trait box, and every mouse event over them.
     void watchForClipboardRule(QTextEdit *box);
 
@@ -68,9 +69,13 @@ private:
     ClickableLabel *fullBrandOffer = nullptr;
     QPushButton *backButton = nullptr;
     QPushButton *saveButton = nullptr;
-    std::array<QLabel *, 12> detailCaptions{};
-    std::array<QLabel *, 10> detailValues{};
-    std::array<QTextEdit *, 2> traitBoxes{};
+    // The controls of each of the sign's details on the first tab, as kSignDetails lists them.
+    struct DetailControls {
+        QLabel *caption = nullptr;
+        QLabel *line = nullptr; // the value of a line
+        QTextEdit *paragraph = nullptr; // the box of a paragraph
+    };
+    std::array<DetailControls, kSignDetails.size()> details{};
     QLabel *signImage = nullptr;
     QTextEdit *reportView = nullptr;
 };

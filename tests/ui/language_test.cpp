@@ -164,17 +164,17 @@ private slots:
             const char *control;
             QString text;
         } shown[] = {
-            {"detailCaption0", hindi("karunel::ResultWindow", "Sign")},
-            {"detailValue0", hindi("SunSignTable", "Leo")},
-            {"detailValue1", hindi("SunSignTable", "Fire")},
-            {"detailValue2", hindi("SunSignTable", "The Sun")},
-            {"detailCaption10", hindi("karunel::ResultWindow", "Positive Traits")},
+            {"signCaption", hindi("karunel::ResultWindow", "Sign")},
+            {"sign", hindi("SunSignTable", "Leo")},
+            {"element", hindi("SunSignTable", "Fire")},
+            {"rulingPlanet", hindi("SunSignTable", "The Sun")},
+            {"positiveTraitsCaption", hindi("karunel::ResultWindow", "Positive Traits")},
         };
         for (const auto &[control, text] : shown) {
             QCOMPARE(karunel::control<QLabel>(&result, control).text(), text);
             QVERIFY2(hasDevanagari(text), control);
         }
-        QVERIFY(hasDevanagari(control<QTextEdit>(&result, "traitBox0").toPlainText()));
+        QVERIFY(hasDevanagari(control<QTextEdit>(&result, "positiveTraits").toPlainText()));
         const QString report = control<QTextEdit>(&result, "reportView").toPlainText();
         QVERIFY(report.startsWith(hindi("BeadReport", "Benefits of Rudraksh") + QLatin1Char('\n')));
         QVERIFY(report.contains(hindi("BeadReport", "Rudraksha Name") + QLatin1Char('\n')
@@ -194,7 +194,7 @@ private slots:
         control<QComboBox>(&main, "dayList").setCurrentIndex(20);
         months.setCurrentIndex(2);
         control<QPushButton>(&main, "getReadingButton").click();
-        QCOMPARE(control<QLabel>(forms::resultWindow(), "detailValue0").text(), hindi("SunSignTable", "Aries"));
+        QCOMPARE(control<QLabel>(forms::resultWindow(), "sign").text(), hindi("SunSignTable", "Aries"));
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("aries.bsr"));
@@ -209,7 +209,7 @@ private slots:
         english.show();
         m_desktop.openPaths = {path};
         control<QPushButton>(&english, "openButton").click();
-        QCOMPARE(control<QLabel>(forms::resultWindow(), "detailValue0").text(), QStringLiteral("Aries"));
+        QCOMPARE(control<QLabel>(forms::resultWindow(), "sign").text(), QStringLiteral("Aries"));
     }
 
     void messagesAppearInHindi()

@@ -109,7 +109,7 @@ private slots:
         } else {
             QVERIFY(m_desktop.messages.isEmpty());
             QVERIFY(!forms::mainWindow());
-            QCOMPARE(control<QLabel>(forms::resultWindow(), "detailValue0").text(), sign);
+            QCOMPARE(control<QLabel>(forms::resultWindow(), "sign").text(), sign);
             QVERIFY(!forms::closingScreen()->isVisible());
         }
         instance.release();
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(m_desktop.messages.isEmpty());
         QVERIFY(!forms::mainWindow());
         QVERIFY(forms::resultWindow() && forms::resultWindow()->isVisible());
-        QCOMPARE(control<QLabel>(forms::resultWindow(), "detailValue0").text(), QStringLiteral("Leo"));
+        QCOMPARE(control<QLabel>(forms::resultWindow(), "sign").text(), QStringLiteral("Leo"));
         QVERIFY(!forms::closingScreen() || !forms::closingScreen()->isVisible());
         QVERIFY(!m_desktop.exitStatus);
     }
@@ -183,7 +183,7 @@ private slots:
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&main, &drop);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(control<QLabel>(forms::resultWindow(), "detailValue0").text(), QStringLiteral("Pisces"));
+        QCOMPARE(control<QLabel>(forms::resultWindow(), "sign").text(), QStringLiteral("Pisces"));
         QVERIFY(!forms::mainWindow());
         QVERIFY(forms::resultWindow()->isVisible());
     }
@@ -317,10 +317,10 @@ private slots:
             }
         }
         // The value labels are heard with their captions.
-        auto &element = control<QLabel>(&result, "detailValue1");
+        auto &element = control<QLabel>(&result, "element");
         QCOMPARE(QAccessible::queryAccessibleInterface(&element)->text(QAccessible::Name),
             QStringLiteral("Element: Earth"));
-        auto &people = control<QLabel>(&result, "detailValue9");
+        auto &people = control<QLabel>(&result, "famousPeople");
         QCOMPARE(QAccessible::queryAccessibleInterface(&people)->text(QAccessible::Name),
             QStringLiteral("Famous Person: ") + people.text());
     }

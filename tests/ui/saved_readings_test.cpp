@@ -234,7 +234,7 @@ private slots:
         QVERIFY(m_desktop.messages.isEmpty());
         QVERIFY(!forms::mainWindow());
         QVERIFY(forms::resultWindow() && forms::resultWindow()->isVisible());
-        QCOMPARE(control<QLabel>(forms::resultWindow(), "detailValue0").text(), sign);
+        QCOMPARE(control<QLabel>(forms::resultWindow(), "sign").text(), sign);
         QVERIFY(!forms::closingScreen()->isVisible());
 
         // The result window keeps the reading it was handed: saved, it is the sign read.

@@ -71,14 +71,12 @@ double contrast(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QString valueShown(const ResultWindow *result, int n)
+// A detail of the sign as the result window shows it, by the name its control takes.
+QString detailShown(const ResultWindow *result, const char *name)
 {
-    return control<QLabel>(result, qPrintable(QStringLiteral("detailValue%1").arg(n))).text();
-}
-
-QString traitsShown(const ResultWindow *result, int n)
-{
-    return control<QTextEdit>(result, qPrintable(QStringLiteral("traitBox%1").arg(n))).toPlainText();
+    if (const auto *box = result->findChild<QTextEdit *>(QLatin1String(name)))
+        return box->toPlainText();
+    return control<QLabel>(result, name).text();
 }
 
 void choose(MainWindow &main, const QString &name, int day, int month, int year)
@@ -232,14 +230,15 @@ private slots:
         ResultWindow *result = forms::resultWindow();
         QVERIFY(result && result->isVisible());
 
-        const QStringList values{
-            "Aries", "Fire", "Mars", "9", "Red", "Tuesday", "Diamond", "Cardinal", "Leo, Sagittarius"};
-        for (int n = 0; n < values.size(); ++n)
-            QCOMPARE(valueShown(result, n), values[n]);
         const SunSignRecord &aries = sunSignTable()[0];
-        QCOMPARE(valueShown(result, 9), fromEngine(aries.famousPeople));
-        QCOMPARE(traitsShown(result, 0), fromEngine(aries.positiveTraits));
-        QCOMPARE(traitsShown(result, 1), fromEngine(aries.negativeTraits));
+        const std::pair<const char *, QString> details[] = {{"sign", "Aries"}, {"element", "Fire"},
+            {"rulingPlanet", "Mars"}, {"luckyNumber", "9"}, {"luckyColor", "Red"}, {"luckyDay", "Tuesday"},
+            {"birthStone", "Diamond"}, {"quality", "Cardinal"}, {"compatibility", "Leo, Sagittarius"},
+            {"famousPeople", fromEngine(aries.famousPeople)},
+            {"positiveTraits", fromEngine(aries.positiveTraits)},
+            {"negativeTraits", fromEngine(aries.negativeTraits)}};
+        for (const auto &[name, value] : details)
+            QCOMPARE(detailShown(result, name), value);
         const auto &report = control<QTextEdit>(result, "reportView");
         QVERIFY(report.toPlainText().startsWith(QStringLiteral("Benefits of Rudraksh\n")));
         QVERIFY(report.isReadOnly());
@@ -332,10 +331,10 @@ private slots:
     {
         QFETCH(QString, sign);
         ResultWindow &result = forms::showReading(sign);
-        QCOMPARE(valueShown(&result, 0), QStringLiteral("Sagittarius"));
-        QCOMPARE(valueShown(&result, 2), QStringLiteral("Neptune and Jupiter"));
-        QVERIFY(traitsShown(&result, 0).isEmpty());
-        QVERIFY(traitsShown(&result, 1).isEmpty());
+        QCOMPARE(detailShown(&result, "sign"), QStringLiteral("Sagittarius"));
+        QCOMPARE(detailShown(&result, "rulingPlanet"), QStringLiteral("Neptune and Jupiter"));
+        QVERIFY(detailShown(&result, "positiveTraits").isEmpty());
+        QVERIFY(detailShown(&result, "negativeTraits").isEmpty());
         const QImage shown = control<QLabel>(&result, "signImage").pixmap().toImage();
         QCOMPARE(shown, shownAt100(QStringLiteral(":/signs/placeholder.jpg"), shown));
         QCOMPARE(picturesIn(control<QTextEdit>(&result, "reportView").document()), 2);
@@ -343,7 +342,7 @@ private slots:
         // After a sign from the table, it is that sign's details that stay.
         forms::showReading(QStringLiteral("Leo"));
         forms::showReading(sign);
-        QCOMPARE(valueShown(&result, 0), QStringLiteral("Leo"));
+        QCOMPARE(detailShown(&result, "sign"), QStringLiteral("Leo"));
         QCOMPARE(picturesIn(control<QTextEdit>(&result, "reportView").document()), 2);
     }
 
@@ -377,7 +376,7 @@ private slots:
     void clipboardIsEmptiedOnlyWhenItHoldsOurText()
     {
         ResultWindow &result = shownReading(QStringLiteral("Virgo"));
-        for (const char *name : {"reportView", "traitBox0", "traitBox1"}) {
+        for (const char *name : {"reportView", "positiveTraits", "negativeTraits"}) {
             QWidget *surface = control<QTextEdit>(&result, name).viewport();
             m_desktop.clipboardOurs = false;
             m_desktop.clipboardClears = 0;

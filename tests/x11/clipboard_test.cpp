@@ -70,8 +70,8 @@ private slots:
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("box");
         QTest::newRow("report") << 1 << "reportView";
-        QTest::newRow("positive traits") << 0 << "traitBox0";
-        QTest::newRow("negative traits") << 0 << "traitBox1";
+        QTest::newRow("positive traits") << 0 << "positiveTraits";
+        QTest::newRow("negative traits") << 0 << "negativeTraits";
     }
 
     void boxes()
