@@ -5,6 +5,7 @@
 #include "look.h"
 #include "pictures.h"
 #include "program_info.h"
+#include "program_window.h"
 #include "twips.h"
 #include "web_links.h"
 
@@ -15,12 +16,7 @@ namespace karunel {
 
 AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("AboutWindow"));
-    setWindowTitle(programTitleWithVersion());
-    setWindowIcon(programIcon());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowCloseButtonHint);
-    setModal(true);
+    setUpProgramDialog(this, QStringLiteral("AboutWindow"));
     setFixedSize(twips(5610), twips(3600));
     setFont(verdana(8.25));
     setColours(this, colours::kDarkTeal, colours::kBlack);
@@ -39,7 +35,30 @@ AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
         tr("Karunel gives you the benefits of using Rudraksh beads based on astrology and zodiac signs. "
            "These beads are said to have many medicinal and spiritual properties that can help you "
            "overcome many problems in life. All rights to this software are reserved by its publisher."));
+    buildOffer();
 
+    // A rule across the whole window, 2 pixels wide.
+    rule = new QWidget(this);
+    rule->setObjectName(QStringLiteral("rule"));
+    rule->setGeometry(twips(-60), twips(3150) - 1, twips(7200) - twips(-60), 2);
+    setColours(rule, colours::kRule, colours::kRule);
+    rule->setAccessibleName(tr("Rule"));
+
+    okButton = new QPushButton(tr("OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setGeometry(twipsRect(4275, 3240, 1260, 345));
+    okButton->setFont(verdana(8.25, true));
+    setColours(okButton, colours::kBlack, colours::kSilver);
+    // The default and the cancel button: Enter and Esc press it.
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    okButton->setFocus();
+    linksLastInTabOrder(okButton, {homePageLink, offerLink});
+}
+
+// The links to the publisher's home page and to the offer, and the offer itself.
+void AboutWindow::buildOffer()
+{
     homePageLink = linkLabel(this, QStringLiteral("homePageLink"),
         tr("Click here to visit %1").arg(mainSiteHost()), verdana(8.25), QPoint(twips(1485), twips(1605)));
     connect(homePageLink, &ClickableLabel::clicked, this, [] { openHomePage(); });
@@ -59,24 +78,6 @@ AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
         QPoint(twips(3240), twips(2715)));
     connect(offerLink, &ClickableLabel::clicked, this, [] { openFullBrandPage(); });
     offerLink->setAccessibleDescription(tr("Opens the offer in your browser"));
-
-    // A rule across the whole window, 2 pixels wide.
-    rule = new QWidget(this);
-    rule->setObjectName(QStringLiteral("rule"));
-    rule->setGeometry(twips(-60), twips(3150) - 1, twips(7200) - twips(-60), 2);
-    setColours(rule, colours::kRule, colours::kRule);
-    rule->setAccessibleName(tr("Rule"));
-
-    okButton = new QPushButton(tr("OK"), this);
-    okButton->setObjectName(QStringLiteral("okButton"));
-    okButton->setGeometry(twipsRect(4275, 3240, 1260, 345));
-    okButton->setFont(verdana(8.25, true));
-    setColours(okButton, colours::kBlack, colours::kSilver);
-    // The default and the cancel button: Enter and Esc press it.
-    okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    okButton->setFocus();
-    linksLastInTabOrder(okButton, {homePageLink, offerLink});
 }
 
 } // namespace karunel

@@ -16,6 +16,8 @@ public:
     explicit AboutWindow(QWidget *parent = nullptr);
 
 private:
+    void buildOffer();
+
     QLabel *iconLabel = nullptr;
     QLabel *titleLabel = nullptr;
     QLabel *descriptionLabel = nullptr;

@@ -77,6 +77,23 @@ ClosingScreen::ClosingScreen(QWidget *parent) : QWidget(parent)
     setFont(msSansSerif(8));
     setColours(this, colours::kBlack, colours::kWhite);
 
+    buildAppeal();
+    buildReferralForm();
+    buildProgramsFrame();
+
+    setTabOrder(exitButton, visitForumButton);
+    setTabOrder(visitForumButton, nameEdit);
+    setTabOrder(nameEdit, referButton);
+    setTabOrder(referButton, emailEdit);
+    setTabOrder(emailEdit, friendEmailEdit);
+    setTabOrder(friendEmailEdit, friendNameEdit);
+    setTabOrder(friendNameEdit, messageEdit);
+    linksLastInTabOrder(messageEdit, {visitProgramsLink});
+    exitButton->setFocus();
+}
+
+void ClosingScreen::buildAppeal()
+{
     iconLabel = iconPicture(this, QStringLiteral("iconLabel"), twipsRect(360, 217, 480, 480));
     titleLabel = textLabel(this, QStringLiteral("titleLabel"), programTitleWithVersion(), msSansSerif(18),
         QPoint(twips(1080), twips(240)));
@@ -108,7 +125,10 @@ ClosingScreen::ClosingScreen(QWidget *parent) : QWidget(parent)
     exitButton->setGeometry(twipsRect(6000, 2760, 1245, 375));
     connect(exitButton, &QPushButton::clicked, this, [] { quitAll(); });
     addShortcut(this, QKeySequence::Quit, [this] { exitButton->click(); });
+}
 
+void ClosingScreen::buildReferralForm()
+{
     referralFrame = navyFrame(
         this, QStringLiteral("referralFrame"), tr("Refer A Friend"), twipsRect(120, 3240, 7065, 1455));
     const QFont boxFont = msSansSerif(8);
@@ -143,7 +163,11 @@ ClosingScreen::ClosingScreen(QWidget *parent) : QWidget(parent)
     for (QWidget *box :
         std::initializer_list<QWidget *>{nameEdit, emailEdit, friendNameEdit, friendEmailEdit, messageEdit})
         box->installEventFilter(this);
+    referralFrame->setAccessibleName(referralFrame->title());
+}
 
+void ClosingScreen::buildProgramsFrame()
+{
     programsFrame = navyFrame(
         this, QStringLiteral("programsFrame"), tr("Download More Programs"), twipsRect(7320, 120, 3735, 4575));
     programsLabel = new QLabel(programsFrame);
@@ -162,18 +186,7 @@ ClosingScreen::ClosingScreen(QWidget *parent) : QWidget(parent)
         tr("Visit our programs page now"), verdana(9, true), QPoint(twips(75), twips(4250)));
     connect(visitProgramsLink, &ClickableLabel::clicked, this, [] { openCataloguePage(); });
     visitProgramsLink->setAccessibleDescription(tr("Opens the list of programs in your browser"));
-    referralFrame->setAccessibleName(referralFrame->title());
     programsFrame->setAccessibleName(programsFrame->title());
-
-    setTabOrder(exitButton, visitForumButton);
-    setTabOrder(visitForumButton, nameEdit);
-    setTabOrder(nameEdit, referButton);
-    setTabOrder(referButton, emailEdit);
-    setTabOrder(emailEdit, friendEmailEdit);
-    setTabOrder(friendEmailEdit, friendNameEdit);
-    setTabOrder(friendNameEdit, messageEdit);
-    linksLastInTabOrder(messageEdit, {visitProgramsLink});
-    exitButton->setFocus();
 }
 
 void ClosingScreen::showOnTop()

@@ -38,6 +38,11 @@ private slots:
     void referFriend();
 
 private:
+    // The appeal, the forum's button and the exit button.
+    void buildAppeal();
+    void buildReferralForm();
+    // The publisher's other programs.
+    void buildProgramsFrame();
     QString placeholderOf(const QObject *box) const;
     QString textOf(const QObject *box) const;
     void setTextOf(QObject *box, const QString &text);

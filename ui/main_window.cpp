@@ -40,19 +40,6 @@ QString panelText(const AdviceList &list)
     return lines.join(QStringLiteral("\r\n"));
 }
 
-ClickableLabel *promotion(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *l = new ClickableLabel(parent);
-    l->setObjectName(name);
-    l->setText(labelCaption(caption));
-    l->setGeometry(twipsRect(120, 165, 8505, 615));
-    l->setFont(verdana(8.25, true, true));
-    l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
-    setColours(l, colours::kTeal, colours::kBlack); // opaque: only the upper label is seen
-    return l;
-}
-
 // A panel for an advice list: teal text on dark grey, from its top left corner.
 QLabel *advicePanel(QWidget *parent, const QString &name, const QRect &rect)
 {
@@ -90,27 +77,16 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 void MainWindow::buildControls()
 {
     QWidget *client = addClientArea(this, 8730, 5550, colours::kDarkTeal);
-
-    forumLink = new ClickableLabel(client);
-    forumLink->setObjectName(QStringLiteral("forumLink"));
-    forumLink->setGeometry(twipsRect(1920, 30, 4890, 435));
-    forumLink->setText(tr("The most popular astrology discussion forum on the web! "
-                          "Click here to visit %1 now")
-                           .arg(mainSiteHost()));
-    forumLink->setFont(verdana(8.25, true, true));
-    forumLink->setWordWrap(true);
-    forumLink->setAlignment(Qt::AlignCenter);
-    setTextColour(forumLink, colours::kTeal);
-    connect(forumLink, &ClickableLabel::clicked, this, [] { openHomePage(); });
-    forumLink->setAccessibleDescription(tr("Opens the forum in your browser"));
-
+    forumLink = forumBanner(client,
+        tr("The most popular astrology discussion forum on the web! "
+           "Click here to visit %1 now")
+            .arg(mainSiteHost()),
+        twipsRect(1920, 30, 4890, 435), true, tr("Opens the forum in your browser"));
     dosPanel = advicePanel(client, QStringLiteral("dosPanel"), twipsRect(60, 720, 4335, 1755));
     dontsPanel = advicePanel(client, QStringLiteral("dontsPanel"), twipsRect(60, 2520, 4335, 2055));
 
-    openButton = new QPushButton(tr("&Open Previously Saved Reading"), client);
-    openButton->setObjectName(QStringLiteral("openButton"));
-    openButton->setGeometry(twipsRect(4440, 735, 4245, 945));
-    openButton->setFont(verdana(9.75, true));
+    openButton = silverButton(client, QStringLiteral("openButton"), tr("&Open Previously Saved Reading"),
+        twipsRect(4440, 735, 4245, 945), verdana(9.75, true));
     connect(openButton, &QPushButton::clicked, this, &MainWindow::open);
 
     instructionLabel = new QLabel(tr("Enter your name and date of birth to get your Karunel Reading!"), client);
@@ -120,6 +96,23 @@ void MainWindow::buildControls()
     instructionLabel->setAlignment(Qt::AlignCenter);
     instructionLabel->setWordWrap(true);
 
+    buildDetailsFrame(client);
+    getReadingButton = silverButton(client, QStringLiteral("getReadingButton"), tr("&Get My Karunel Reading"),
+        twipsRect(4440, 4200, 4245, 375), verdana(8.25, true));
+    connect(getReadingButton, &QPushButton::clicked, this, &MainWindow::getReading);
+    buildOffers(client);
+
+    setTabOrder(nameEdit, dayList);
+    setTabOrder(dayList, monthList);
+    setTabOrder(monthList, yearList);
+    setTabOrder(yearList, getReadingButton);
+    setTabOrder(getReadingButton, openButton);
+    linksLastInTabOrder(openButton, {forumLink, coBrandOffer, fullBrandOffer});
+    showFrontPromotionOnly();
+}
+
+void MainWindow::buildDetailsFrame(QWidget *client)
+{
     // A bold caption; the controls inside are plain, with teal text, the lists and the name
     // box on dark grey.
     detailsFrame = new QGroupBox(tr("Personal Details"), client);
@@ -154,43 +147,33 @@ void MainWindow::buildControls()
     dayList->setAccessibleName(tr("Birth day"));
     monthList->setAccessibleName(tr("Birth month"));
     yearList->setAccessibleName(tr("Birth year"));
+}
 
-    getReadingButton = new QPushButton(tr("&Get My Karunel Reading"), client);
-    getReadingButton->setObjectName(QStringLiteral("getReadingButton"));
-    getReadingButton->setGeometry(twipsRect(4440, 4200, 4245, 375));
-    getReadingButton->setFont(verdana(8.25, true));
-    connect(getReadingButton, &QPushButton::clicked, this, &MainWindow::getReading);
-
+void MainWindow::buildOffers(QWidget *client)
+{
     offersFrame = new QGroupBox(client);
     offersFrame->setObjectName(QStringLiteral("offersFrame"));
     offersFrame->setGeometry(twipsRect(15, 4680, 8700, 855));
     offersFrame->setAccessibleName(tr("Offers"));
     drawFrameClassically(offersFrame);
-    coBrandOffer = promotion(offersFrame, QStringLiteral("coBrandOffer"),
+    // Opaque, on top of each other: only the one in front is seen.
+    const auto offer = [this](const QString &name, const QString &text, void (*openPage)()) {
+        return promotionLabel(offersFrame, name, labelCaption(text), twipsRect(120, 165, 8505, 615), openPage,
+            tr("Opens the offer in your browser"));
+    };
+    coBrandOffer = offer(QStringLiteral("coBrandOffer"),
         tr("Co-brand this software for your site.  Increase loyalty "
            "and traffic to your site. Put your site's name &&  link "
            "here. See \"Help\" for details. Click Here for more info "
-           "on co-branding."));
-    fullBrandOffer = promotion(offersFrame, QStringLiteral("fullBrandOffer"),
+           "on co-branding."),
+        &openCoBrandPage);
+    fullBrandOffer = offer(QStringLiteral("fullBrandOffer"),
         tr("Home Business Opportunity. Start your own Internet "
            "business and make money online. Get this software "
            "fully branded for your website. Click here for more "
-           "details."));
+           "details."),
+        &openFullBrandPage);
     fullBrandOffer->raise(); // the layout's order: the fully-branded offer in front
-    connect(coBrandOffer, &ClickableLabel::clicked, this, [] { openCoBrandPage(); });
-    connect(fullBrandOffer, &ClickableLabel::clicked, this, [] { openFullBrandPage(); });
-    for (ClickableLabel *offer : {coBrandOffer, fullBrandOffer})
-        offer->setAccessibleDescription(tr("Opens the offer in your browser"));
-
-    setTabOrder(nameEdit, dayList);
-    setTabOrder(dayList, monthList);
-    setTabOrder(monthList, yearList);
-    setTabOrder(yearList, getReadingButton);
-    setTabOrder(getReadingButton, openButton);
-    linksLastInTabOrder(openButton, {forumLink, coBrandOffer, fullBrandOffer});
-    for (QPushButton *button : {openButton, getReadingButton})
-        button->setAutoDefault(false);
-    showFrontPromotionOnly();
 }
 
 void MainWindow::buildMenus()

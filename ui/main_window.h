@@ -39,6 +39,8 @@ private slots:
 
 private:
     void buildControls();
+    void buildDetailsFrame(QWidget *client);
+    void buildOffers(QWidget *client);
     void buildMenus();
     void load();
     void showFrontPromotionOnly();

@@ -9,19 +9,36 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPushButton>
 
 namespace karunel {
 
-void setUpProgramWindow(QWidget *window, const QString &name, Qt::WindowFlags extraButtons)
+namespace {
+
+void setUpTitleBar(QWidget *window, const QString &name, Qt::WindowFlags kindAndButtons)
 {
     window->setObjectName(name);
-    window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(programTitleWithVersion());
     window->setWindowIcon(programIcon());
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowCloseButtonHint | extraButtons);
+    window->setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint | kindAndButtons);
+}
+
+} // namespace
+
+void setUpProgramWindow(QWidget *window, const QString &name, Qt::WindowFlags extraButtons)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    setUpTitleBar(window, name, Qt::Window | extraButtons);
+}
+
+void setUpProgramDialog(QDialog *dialog, const QString &name)
+{
+    setUpTitleBar(dialog, name, Qt::Dialog);
+    dialog->setModal(true);
 }
 
 QWidget *addClientArea(QMainWindow *window, int widthTwips, int heightTwips, const QColor &text)
@@ -39,6 +56,17 @@ QWidget *addClientArea(QMainWindow *window, int widthTwips, int heightTwips, con
     client->setAutoFillBackground(true);
     window->setCentralWidget(client);
     return client;
+}
+
+QPushButton *silverButton(
+    QWidget *parent, const QString &name, const QString &caption, const QRect &rect, const QFont &font)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(rect);
+    button->setFont(font);
+    button->setAutoDefault(false);
+    return button;
 }
 
 HelpMenu addHelpMenu(QMainWindow *window)

@@ -1,6 +1,7 @@
 #include "result_window.h"
 
 #include "clickable_label.h"
+#include "clipboard_rule.h"
 #include "desktop.h"
 #include "engine_text.h"
 #include "forms.h"
@@ -66,16 +67,6 @@ constexpr SunSignRecord kSample{
     .pictureKey = "placeholder.jpg",
 };
 
-QPushButton *silverButton(QWidget *parent, const QString &name, const QString &caption, const QRect &rect)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(rect);
-    button->setFont(verdana(8.25, true));
-    button->setAutoDefault(false); // its silver face comes from the client area
-    return button;
-}
-
 QWidget *tabFrame(QWidget *parent, const QString &name)
 {
     auto *frame = new QWidget(parent);
@@ -90,6 +81,7 @@ QWidget *tabFrame(QWidget *parent, const QString &name)
 ResultWindow::ResultWindow(QWidget *parent) : QMainWindow(parent)
 {
     setUpProgramWindow(this, QStringLiteral("ResultWindow"), Qt::WindowMinimizeButtonHint);
+    m_clipboardRule = new ClipboardRule(this);
     buildControls();
     buildMenus();
     // A new result window always opens on its first tab, with the focus on the tabs.
@@ -101,19 +93,33 @@ ResultWindow::ResultWindow(QWidget *parent) : QMainWindow(parent)
 void ResultWindow::buildControls()
 {
     QWidget *client = addClientArea(this, 9555, kClientHeight, colours::kCyan);
+    forumLink = forumBanner(client,
+        tr("Join the busiest astrology discussion board on the web at %1").arg(mainSiteHost()),
+        twipsRect(30, 0, 9495, 195), false, tr("Opens the discussion board in your browser"));
+    buildTabs(client);
 
-    forumLink = new ClickableLabel(client);
-    forumLink->setObjectName(QStringLiteral("forumLink"));
-    forumLink->setText(tr("Join the busiest astrology discussion board on the web at %1").arg(mainSiteHost()));
-    forumLink->setFont(verdana(8.25, true, true));
-    forumLink->setAlignment(Qt::AlignCenter);
-    QRect bannerRect = twipsRect(30, 0, 9495, 195);
-    bannerRect.setHeight(std::max(bannerRect.height(), forumLink->sizeHint().height()));
-    forumLink->setGeometry(bannerRect);
-    setTextColour(forumLink, colours::kTeal);
-    connect(forumLink, &ClickableLabel::clicked, this, [] { openHomePage(); });
-    forumLink->setAccessibleDescription(tr("Opens the discussion board in your browser"));
+    offersFrame = new QGroupBox(client);
+    offersFrame->setObjectName(QStringLiteral("offersFrame"));
+    offersFrame->setGeometry(twipsRect(27, kOffersTop, 7065, 855));
+    setColours(offersFrame, colours::kTeal, colours::kBlack);
+    offersFrame->setAccessibleName(tr("Offers"));
+    fullBrandOffer = promotionLabel(offersFrame, QStringLiteral("fullBrandOffer"),
+        tr("Home Business Opportunity. Start your own Internet business "
+           "and make money online. Get this software fully branded for "
+           "your website. Click here for more details."),
+        twipsRect(120, 165, 6705, 615), &openFullBrandPage, tr("Opens the offer in your browser"));
 
+    backButton = silverButton(client, QStringLiteral("backButton"), tr("&Back"),
+        twipsRect(7200, kButtonsTop, 1100, 400), verdana(8.25, true));
+    saveButton = silverButton(client, QStringLiteral("saveButton"), tr("&Save"),
+        twipsRect(8400, kButtonsTop, 1100, 400), verdana(8.25, true));
+    connect(backButton, &QPushButton::clicked, this, &ResultWindow::back);
+    connect(saveButton, &QPushButton::clicked, this, &ResultWindow::save);
+    linksLastInTabOrder(saveButton, {forumLink, fullBrandOffer});
+}
+
+void ResultWindow::buildTabs(QWidget *client)
+{
     tabs = new QTabWidget(client);
     tabs->setObjectName(QStringLiteral("tabs"));
     tabs->setAccessibleName(tr("Reading"));
@@ -132,33 +138,6 @@ void ResultWindow::buildControls()
     reportPage->setAccessibleName(tabs->tabText(1));
     buildSignTab();
     buildReportTab();
-
-    auto *brandFrame = new QGroupBox(client);
-    brandFrame->setObjectName(QStringLiteral("offersFrame"));
-    brandFrame->setGeometry(twipsRect(27, kOffersTop, 7065, 855));
-    setColours(brandFrame, colours::kTeal, colours::kBlack);
-    brandFrame->setAccessibleName(tr("Offers"));
-    offersFrame = brandFrame;
-    fullBrandOffer = new ClickableLabel(offersFrame);
-    fullBrandOffer->setObjectName(QStringLiteral("fullBrandOffer"));
-    fullBrandOffer->setText(tr("Home Business Opportunity. Start your own Internet business "
-                               "and make money online. Get this software fully branded for "
-                               "your website. Click here for more details."));
-    fullBrandOffer->setGeometry(twipsRect(120, 165, 6705, 615));
-    fullBrandOffer->setFont(verdana(8.25, true, true));
-    fullBrandOffer->setAlignment(Qt::AlignCenter);
-    fullBrandOffer->setWordWrap(true);
-    setColours(fullBrandOffer, colours::kTeal, colours::kBlack);
-    connect(fullBrandOffer, &ClickableLabel::clicked, this, [] { openFullBrandPage(); });
-    fullBrandOffer->setAccessibleDescription(tr("Opens the offer in your browser"));
-
-    backButton = silverButton(
-        client, QStringLiteral("backButton"), tr("&Back"), twipsRect(7200, kButtonsTop, 1100, 400));
-    saveButton = silverButton(
-        client, QStringLiteral("saveButton"), tr("&Save"), twipsRect(8400, kButtonsTop, 1100, 400));
-    connect(backButton, &QPushButton::clicked, this, &ResultWindow::back);
-    connect(saveButton, &QPushButton::clicked, this, &ResultWindow::save);
-    linksLastInTabOrder(saveButton, {forumLink, fullBrandOffer});
 }
 
 void ResultWindow::buildSignTab()
@@ -173,7 +152,7 @@ void ResultWindow::buildSignTab()
     showDetails(kSample);
     for (const DetailControls &controls : details) {
         if (controls.paragraph)
-            watchForClipboardRule(controls.paragraph);
+            m_clipboardRule->watch(controls.paragraph);
     }
 }
 
@@ -227,7 +206,7 @@ void ResultWindow::buildReportTab()
     reportView->setAccessibleName(tr("Karunel Results"));
     reportView->setAccessibleDescription(
         tr("General advice on Rudraksha beads, then the beads recommended for the sign"));
-    watchForClipboardRule(reportView);
+    m_clipboardRule->watch(reportView);
 }
 
 void ResultWindow::buildMenus()
@@ -336,34 +315,6 @@ void ResultWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     forms::resultClosed();
-}
-
-void ResultWindow::watchForClipboardRule(QTextEdit *box)
-{
-    box->viewport()->setMouseTracking(true);
-    box->viewport()->installEventFilter(this);
-    connect(box, &QTextEdit::textChanged, this, [] {
-        if (desktop().clipboardIsOurs())
-            desktop().clearClipboard();
-    });
-}
-
-bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-        // Text this program put on the clipboard goes as soon as the mouse touches the
-        // report or a trait box; what other programs put there is never touched.
-        if (desktop().clipboardIsOurs())
-            desktop().clearClipboard();
-        break;
-    default:
-        break;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace karunel

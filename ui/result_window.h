@@ -7,6 +7,7 @@
 
 #include <array>
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -15,6 +16,7 @@ class QTextEdit;
 namespace karunel {
 
 class ClickableLabel;
+class ClipboardRule;
 
 // The result window: the sign's details on the first tab, the bead report on the second.
 class ResultWindow : public QMainWindow {
@@ -30,7 +32,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     // A freshly loaded main window, then this window unloads.
@@ -43,6 +44,7 @@ private slots:
 
 private:
     void buildControls();
+    void buildTabs(QWidget *client);
     void buildSignTab();
     void buildDetail(std::size_t n);
     void buildReportTab();
@@ -53,19 +55,19 @@ private:
     void composeReport();
     // The sign's details; the sign is kept as the one shown.
     void showDetails(const SunSignRecord &sign);
-    // Every change of the report or a trait box, and every mouse event over them.
-    void watchForClipboardRule(QTextEdit *box);
 
     // The reading: the sign as it was given, whether the table has it or not.
     QString m_sign;
     // The sign the first tab shows: a sample until a sign from the table is shown.
     const SunSignRecord *m_shown = nullptr;
+    // Watches the report and the paragraphs.
+    ClipboardRule *m_clipboardRule = nullptr;
 
     ClickableLabel *forumLink = nullptr;
     QTabWidget *tabs = nullptr;
     QWidget *signPage = nullptr;
     QWidget *reportPage = nullptr;
-    QWidget *offersFrame = nullptr;
+    QGroupBox *offersFrame = nullptr;
     ClickableLabel *fullBrandOffer = nullptr;
     QPushButton *backButton = nullptr;
     QPushButton *saveButton = nullptr;
