@@ -2,27 +2,33 @@
 
 #include "desktop.h"
 
+#include <algorithm>
 #include <array>
 
 namespace karunel {
 namespace {
 
 struct PageAddress {
+    // cppcheck-suppress unusedStructMember ; the build checks the table's order with it
+    WebPage page;
     const char *host;
     const char *path;
 };
 
-// In the order of WebPage.
-constexpr std::array<PageAddress, 8> kPages{{
-    {KARUNEL_MAIN_SITE, ""},
-    {KARUNEL_MAIN_SITE, "/velantis"},
-    {KARUNEL_MAIN_SITE, "/vxsw-refer-a-friend.php"},
-    {KARUNEL_HELP_SITE, "/fully-branded.html"},
-    {KARUNEL_HELP_SITE, "/co-brand.html"},
-    {KARUNEL_PROGRAM_SITE, "/"},
-    {KARUNEL_PROGRAM_SITE, "/download-karunel.html"},
-    {KARUNEL_PROGRAM_SITE, "/karunel-help.html"},
+// Every page, in the order of WebPage.
+constexpr std::array<PageAddress, kWebPageCount> kPages{{
+    {WebPage::Home, KARUNEL_MAIN_SITE, ""},
+    {WebPage::Catalogue, KARUNEL_MAIN_SITE, "/velantis"},
+    {WebPage::ReferFriend, KARUNEL_MAIN_SITE, "/vxsw-refer-a-friend.php"},
+    {WebPage::FullBrand, KARUNEL_HELP_SITE, "/fully-branded.html"},
+    {WebPage::CoBrand, KARUNEL_HELP_SITE, "/co-brand.html"},
+    {WebPage::ProgramSite, KARUNEL_PROGRAM_SITE, "/"},
+    {WebPage::Download, KARUNEL_PROGRAM_SITE, "/download-karunel.html"},
+    {WebPage::OnlineHelp, KARUNEL_PROGRAM_SITE, "/karunel-help.html"},
 }};
+static_assert(std::all_of(kPages.begin(), kPages.end(),
+                  [](const PageAddress &a) { return &a - kPages.data() == static_cast<int>(a.page); }),
+    "every page has its address, in the order of WebPage");
 
 void openPage(WebPage page) { openUrl(QUrl(webAddress(page))); }
 
