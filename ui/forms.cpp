@@ -16,16 +16,26 @@
 namespace karunel::forms {
 namespace {
 
-struct Loaded {
-    QPointer<MainWindow> main;
-    QPointer<ResultWindow> result;
-    QPointer<ClosingScreen> closing;
-};
-
-Loaded &loaded()
+// Each window in its place, by kWindows' order.
+std::array<QPointer<QWidget>, kWindows.size()> &places()
 {
-    static Loaded windows;
+    static std::array<QPointer<QWidget>, kWindows.size()> windows;
     return windows;
+}
+
+QPointer<QWidget> &placeOf(Window window) { return places()[static_cast<std::size_t>(window)]; }
+
+QWidget *create(Window window)
+{
+    switch (window) {
+    case Window::Main:
+        return new MainWindow;
+    case Window::Result:
+        return new ResultWindow;
+    case Window::Closing:
+        return new ClosingScreen;
+    }
+    return nullptr;
 }
 
 void centreOnScreen(QWidget *window)
@@ -38,42 +48,47 @@ void centreOnScreen(QWidget *window)
     }
 }
 
-template <typename Window>
-Window &load(QPointer<Window> &slot)
-{
-    if (!slot) {
-        auto *window = new Window;
-        slot = window;
-        centreOnScreen(window);
-        shutdown().windowLoaded(window, [window] { window->close(); });
-    }
-    return *slot;
-}
-
 // The window is gone as soon as its close handling has run; the object follows later.
-template <typename Window>
-void unload(QPointer<Window> &slot)
+void unload(Window window)
 {
-    shutdown().windowUnloaded(slot.data());
-    slot = nullptr;
+    shutdown().windowUnloaded(placeOf(window).data());
+    placeOf(window) = nullptr;
 }
 
 } // namespace
 
-MainWindow *mainWindow() { return loaded().main.data(); }
-MainWindow &loadMain() { return load(loaded().main); }
-ResultWindow *resultWindow() { return loaded().result.data(); }
-ResultWindow &loadResult() { return load(loaded().result); }
-ClosingScreen *closingScreen() { return loaded().closing.data(); }
+QWidget *loaded(Window window) { return placeOf(window).data(); }
 
-ClosingScreen &loadClosing()
+QWidget &load(Window window)
 {
-    if (loaded().closing)
-        return *loaded().closing;
-    ClosingScreen &closing = load(loaded().closing);
-    closing.showOnTop();
-    return closing;
+    QPointer<QWidget> &place = placeOf(window);
+    if (place)
+        return *place;
+    QWidget *created = create(window);
+    place = created;
+    centreOnScreen(created);
+    shutdown().windowLoaded(created, [created] { created->close(); });
+    if (window == Window::Closing)
+        static_cast<ClosingScreen *>(created)->showOnTop();
+    return *created;
 }
+
+std::vector<QWidget *> allWindows()
+{
+    std::vector<QWidget *> windows;
+    for (const QPointer<QWidget> &window : places()) {
+        if (window)
+            windows.push_back(window.data());
+    }
+    return windows;
+}
+
+MainWindow *mainWindow() { return static_cast<MainWindow *>(loaded(Window::Main)); }
+MainWindow &loadMain() { return static_cast<MainWindow &>(load(Window::Main)); }
+ResultWindow *resultWindow() { return static_cast<ResultWindow *>(loaded(Window::Result)); }
+ResultWindow &loadResult() { return static_cast<ResultWindow &>(load(Window::Result)); }
+ClosingScreen *closingScreen() { return static_cast<ClosingScreen *>(loaded(Window::Closing)); }
+ClosingScreen &loadClosing() { return static_cast<ClosingScreen &>(load(Window::Closing)); }
 
 void hideClosingScreen() { loadClosing().hide(); }
 
@@ -116,18 +131,18 @@ void mainClosed(bool forReading)
 {
     if (!forReading)
         loadClosing().showOnTop();
-    unload(loaded().main);
+    unload(Window::Main);
 }
 
 void resultClosed()
 {
     loadClosing().showOnTop();
-    unload(loaded().result);
+    unload(Window::Result);
 }
 
 void closingScreenClosed()
 {
-    unload(loaded().closing);
+    unload(Window::Closing);
     quitAll();
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 class QString;
+class QWidget;
 
 namespace karunel {
 
@@ -13,12 +17,23 @@ class ClosingScreen;
 // program's loaded windows, which quitAll unloads.
 namespace forms {
 
+// The windows that are loaded and unloaded. (The about window is not among them: it is shown
+// modally and lives only while it is shown.)
+enum class Window { Main, Result, Closing };
+inline constexpr std::array kWindows{Window::Main, Window::Result, Window::Closing};
+
+// The window if it is loaded, or nullptr.
+QWidget *loaded(Window window);
+// The window, loaded first if it is not; loading the closing screen also shows it.
+QWidget &load(Window window);
+// Every loaded window, in the order of kWindows.
+std::vector<QWidget *> allWindows();
+
 MainWindow *mainWindow(); // the loaded main window, or nullptr
 MainWindow &loadMain();
 ResultWindow *resultWindow();
 ResultWindow &loadResult();
 ClosingScreen *closingScreen();
-// Loading the closing screen also shows it.
 ClosingScreen &loadClosing();
 // For flows that close a window only to show the other one: the closing screen that the
 // close brought up goes again at once.

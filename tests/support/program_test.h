@@ -8,7 +8,7 @@
 namespace karunel {
 
 // A test of the program: every test function starts with a fresh recording desktop in place
-// of the real one, and leaves no window, reading or referral behind for the next.
+// of the real one, and leaves no window behind for the next.
 class ProgramTest : public QObject {
     Q_OBJECT
 protected:
@@ -20,7 +20,7 @@ protected slots:
         m_desktop = RecordingDesktop{};
         setDesktop(&m_desktop);
     }
-    void cleanup() { resetProgramState(); }
+    void cleanup() { discardAllWindows(); }
 };
 
 } // namespace karunel

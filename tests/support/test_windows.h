@@ -1,9 +1,9 @@
 #pragma once
 
+#include "about_window.h"
 #include "closing_screen.h"
 #include "forms.h"
 #include "main_window.h"
-#include "referral.h"
 #include "result_window.h"
 #include "shutdown.h"
 
@@ -35,9 +35,7 @@ inline bool isAbove(const QWidget *upper, const QWidget *lower)
 // process; the next test starts with none loaded and no shutdown under way.
 inline void discardAllWindows()
 {
-    delete forms::closingScreen();
-    delete forms::resultWindow();
-    delete forms::mainWindow();
+    qDeleteAll(forms::allWindows());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     shutdown() = Shutdown{};
 }
@@ -50,6 +48,16 @@ inline ResultWindow &shownReading(const QString &sign)
     return result;
 }
 
-inline void resetProgramState() { discardAllWindows(); }
+// Every window of the program, loaded (the result window with a reading of the sign), and
+// the about window, which the caller owns.
+inline std::vector<QWidget *> everyWindow(AboutWindow &about, const QString &sign)
+{
+    shownReading(sign);
+    for (const forms::Window window : forms::kWindows)
+        forms::load(window);
+    std::vector<QWidget *> windows = forms::allWindows();
+    windows.push_back(&about);
+    return windows;
+}
 
 } // namespace karunel

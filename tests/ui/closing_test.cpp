@@ -407,11 +407,14 @@ private slots:
     {
         // "Karunel v" and project()'s major and minor version numbers, as CMake hands them here.
         const QString title = QStringLiteral("Karunel v" KARUNEL_MAJOR_MINOR);
-        const AboutWindow about;
-        ClosingScreen &closing = forms::loadClosing();
-        const QStringList shown = {forms::loadMain().windowTitle(), forms::loadResult().windowTitle(),
-            closing.windowTitle(), control<QLabel>(&closing, "titleLabel").text(), about.windowTitle(),
-            control<QLabel>(&about, "titleLabel").text()};
+        AboutWindow about;
+        QStringList shown;
+        for (const QWidget *window : everyWindow(about, QStringLiteral("Leo")))
+            shown << window->windowTitle();
+        QCOMPARE(shown.size(), qsizetype(forms::kWindows.size() + 1));
+        // The closing screen and the about window show it in their title labels too.
+        shown << control<QLabel>(forms::closingScreen(), "titleLabel").text()
+              << control<QLabel>(&about, "titleLabel").text();
         QCOMPARE(shown, QStringList(shown.size(), title));
     }
 };

@@ -16,7 +16,7 @@ using namespace karunel;
 namespace {
 
 // The window a key is pressed in.
-enum class Window { Main, Result, Closing };
+using forms::Window;
 
 // The program's state after a key, as a person would see it.
 struct Outcome {
@@ -45,20 +45,10 @@ char *toString(const Outcome &o)
                        .arg(o.exitStatus ? QString::number(*o.exitStatus) : QStringLiteral("none"))));
 }
 
+// The window, loaded, shown and active; the result window with a reading.
 QWidget *activeWindowOf(Window which)
 {
-    QWidget *window = nullptr;
-    switch (which) {
-    case Window::Main:
-        window = &forms::loadMain();
-        break;
-    case Window::Result:
-        window = &shownReading(QStringLiteral("Leo"));
-        break;
-    case Window::Closing:
-        window = &forms::loadClosing();
-        break;
-    }
+    QWidget *window = which == Window::Result ? &shownReading(QStringLiteral("Leo")) : &forms::load(which);
     window->show();
     QApplication::setActiveWindow(window);
     window->activateWindow();

@@ -201,7 +201,7 @@ private slots:
         m_desktop.savePaths = {path};
         control<QPushButton>(forms::resultWindow(), "saveButton").click();
         QCOMPARE(contentOf(path), QByteArray("xjnwF\r\n"));
-        resetProgramState();
+        discardAllWindows();
 
         // Opened in English, the same reading.
         speakHindi(false);

@@ -301,11 +301,10 @@ private slots:
 
     void everyControlHasAnAccessibleName()
     {
-        ResultWindow &result = shownReading(QStringLiteral("Taurus"));
-        MainWindow &main = forms::loadMain();
-        ClosingScreen &closing = forms::loadClosing();
         AboutWindow about;
-        for (QWidget *window : std::initializer_list<QWidget *>{&main, &result, &closing, &about}) {
+        const std::vector<QWidget *> windows = everyWindow(about, QStringLiteral("Taurus"));
+        QCOMPARE(windows.size(), forms::kWindows.size() + 1);
+        for (QWidget *window : windows) {
             for (QWidget *control : window->findChildren<QWidget *>()) {
                 // The program's own controls carry names; Qt's inner parts start with "qt_".
                 if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_"))
@@ -317,10 +316,11 @@ private slots:
             }
         }
         // The value labels are heard with their captions.
-        auto &element = control<QLabel>(&result, "element");
+        const ResultWindow *result = forms::resultWindow();
+        auto &element = control<QLabel>(result, "element");
         QCOMPARE(QAccessible::queryAccessibleInterface(&element)->text(QAccessible::Name),
             QStringLiteral("Element: Earth"));
-        auto &people = control<QLabel>(&result, "famousPeople");
+        auto &people = control<QLabel>(result, "famousPeople");
         QCOMPARE(QAccessible::queryAccessibleInterface(&people)->text(QAccessible::Name),
             QStringLiteral("Famous Person: ") + people.text());
     }
