@@ -1,5 +1,6 @@
-// The main and result windows: the load step, the input checks, a whole reading, Back,
-// the tabs and the clipboard rule.
+// The main and result windows: the load step, the input checks, a whole reading, a reading
+// dropped on the main window, Back, the tabs and the clipboard rule.
+#include "../support/files.h"
 #include "../support/program_test.h"
 #include "../support/test_windows.h"
 
@@ -14,8 +15,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -344,6 +347,26 @@ private slots:
         forms::showReading(sign);
         QCOMPARE(detailShown(&result, "sign"), QStringLiteral("Leo"));
         QCOMPARE(picturesIn(control<QTextEdit>(&result, "reportView").document()), 2);
+    }
+
+    void droppedReadingOpens()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("pisces.bsr")), "xjhxnU\r\n"));
+        MainWindow &main = forms::loadMain();
+        main.show();
+        QVERIFY(main.acceptDrops());
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("pisces.bsr")))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&main, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&main, &drop);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(control<QLabel>(forms::resultWindow(), "sign").text(), QStringLiteral("Pisces"));
+        QVERIFY(!forms::mainWindow());
+        QVERIFY(forms::resultWindow()->isVisible());
     }
 
     void backGivesAFreshMainWindow()
