@@ -72,7 +72,7 @@ else
         tar -cpf "$base.part" -C "$root" . && mv "$base.part" "$base"
     fi
 fi
-echo "in-fresh-root: a minimal Debian 12 root in $((SECONDS - started)) s: $(chroot "$root" dpkg-query -W | wc -l) packages"
+echo "in-fresh-root: a minimal Debian 12 root in $((SECONDS - started)) s: $(chroot "$root" dpkg-query -W -f='${db:Status-Status}\n' | grep -c '^installed$') packages"
 
 if [ -z "$bare" ]; then
     mkdir "$root/src"
@@ -91,6 +91,8 @@ cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
 # The root gets the kernel's file systems and a /run and /dev/shm of its own, in a mount
 # namespace of its own, so that nothing is left mounted when the command ends.
 export root workdir
+before=$(chroot "$root" dpkg-query -W -f='${db:Status-Status}\n' | grep -c '^installed$')
+status=0
 unshare --mount --propagation private bash -c '
     set -e
     mount -t proc proc "$root/proc"
@@ -100,4 +102,8 @@ unshare --mount --propagation private bash -c '
     mount -t tmpfs -o mode=755 tmpfs "$root/run"
     exec chroot "$root" env -i HOME=/root TERM="${TERM:-dumb}" CI="${CI:-}" \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        bash -c "cd $workdir && $0" ' "$*"
+        bash -c "cd $workdir && $0" ' "$*" || status=$?
+after=$(chroot "$root" dpkg-query -W -f='${db:Status-Status}\n' | grep -c '^installed$')
+echo "in-fresh-root: the command ended with status $status in $((SECONDS - started)) s in all;" \
+    "it installed $((after - before)) packages ($before before, $after after)"
+exit $status
