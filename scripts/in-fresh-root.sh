@@ -76,9 +76,16 @@ echo "in-fresh-root: a minimal Debian 12 root in $((SECONDS - started)) s: $(chr
 
 if [ -z "$bare" ]; then
     mkdir "$root/src"
-    (cd "$checkout" && git ls-files --cached --others --exclude-standard -z |
-        xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh |
-        tar --null -T - -cf -) | tar -xf - -C "$root/src"
+    (
+        cd "$checkout"
+        if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+            git ls-files --cached --others --exclude-standard -z |
+                xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh |
+                tar --null -T - -cf -
+        else # an unpacked source archive
+            tar --exclude=./.git --exclude='./build*' -cf - .
+        fi
+    ) | tar -xf - -C "$root/src"
     workdir=/src
 else
     workdir=/root
