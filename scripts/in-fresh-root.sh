@@ -102,6 +102,9 @@ before=$(chroot "$root" dpkg-query -W -f='${db:Status-Status}\n' | grep -c '^ins
 status=0
 unshare --mount --propagation private bash -c '
     set -e
+    # The root is a mount point of its own, as / is on a machine, so that commands in it can
+    # make mount namespaces of their own (unshare --mount) too.
+    mount --bind "$root" "$root"
     mount -t proc proc "$root/proc"
     mount --rbind /sys "$root/sys"
     mount --rbind /dev "$root/dev"
