@@ -17,9 +17,12 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
+#include <climits>
 #include <functional>
 #include <future>
 #include <optional>
@@ -37,7 +40,7 @@ Q_DECLARE_METATYPE(Operation)
 namespace {
 
 // What lies where the lock file goes.
-enum class LockFile { Written, Fifo, LiveOwner };
+enum class LockFile { Written, Huge, Fifo, LiveOwner };
 // The folder the lock file goes in.
 enum class LockFolder { Unwritable, Missing, Shared, Foreign };
 // The user's folder under the system's runtime root.
@@ -346,6 +349,29 @@ private slots:
         QVERIFY(second.tryToRun());
     }
 
+    void lockIsForTheUserAlone()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Karunel.lock"));
+        SingleInstance instance(path);
+        QVERIFY(instance.tryToRun());
+        struct stat made { };
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &made), 0);
+        QCOMPARE(made.st_mode & 0777, 0600u);
+    }
+
+    // Every start by the user meets the same lock and socket, whatever it was started as (a
+    // link, another argv[0]).
+    void lockAndSocketKeepTheirNameWhateverTheProgramIsCalled()
+    {
+        const QString before = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("karunel-x"));
+        const QString path = SingleInstance::defaultLockPath();
+        QCoreApplication::setApplicationName(before);
+        QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("Karunel.lock"));
+        QCOMPARE(QFileInfo(SingleInstance(path).socketPath()).fileName(), QStringLiteral("Karunel.socket"));
+    }
+
     void lockOfADeadInstanceIsTakenOver()
     {
         QTemporaryDir dir;
@@ -450,6 +476,15 @@ private slots:
             << written << QByteArray() << 60 << true << false;
         QTest::newRow("a live owner's, an hour old")
             << LockFile::LiveOwner << QByteArray() << 3600 << true << false;
+        // Too long to be any instance's, however new; never read.
+        QTest::newRow("a gibibyte, a minute old") << LockFile::Huge << QByteArray() << 60 << false << true;
+        QTest::newRow("a gibibyte, just written") << LockFile::Huge << QByteArray() << 0 << false << true;
+        QTest::newRow("a gibibyte, held open") << LockFile::Huge << QByteArray() << 0 << true << false;
+        // The lock's folder is this machine's own: another host's process ids mean nothing here.
+        const QByteArray elsewhere = QByteArray::number(QCoreApplication::applicationPid()) + "\nKarunel\n"
+            + QSysInfo::machineHostName().toUtf8() + ".elsewhere.example\n";
+        QTest::newRow("another host's, an hour old") << written << elsewhere << 3600 << false << true;
+        QTest::newRow("another host's, held open") << written << elsewhere << 3600 << true << false;
     }
 
     void lockWithoutAnOwner()
@@ -479,7 +514,7 @@ private slots:
             QVERIFY(lockFile.open(QIODevice::ReadWrite));
             QVERIFY(lockFile.setFileTime(
                 QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime));
-            if (heldOpen && lock == LockFile::Written)
+            if (heldOpen && lock != LockFile::LiveOwner)
                 QCOMPARE(::flock(lockFile.handle(), LOCK_EX | LOCK_NB), 0);
             else
                 lockFile.close();
@@ -589,6 +624,10 @@ private slots:
                 QSKIP("Only root can give a folder to another user");
             break;
         case RuntimeFolder::None:
+            break;
+        case LockFile::Huge:
+            QVERIFY(writeFile(path, {}));
+            QVERIFY(QFile::resize(path, qint64(1) << 30)); // sparse, with no line end
             break;
         }
 
