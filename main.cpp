@@ -2,6 +2,7 @@
 #include "program_info.h"
 #include "qt_desktop.h"
 #include "reading_handoff.h"
+#include "regular_file.h"
 #include "single_instance.h"
 #include "start_up.h"
 #include "translations.h"
@@ -43,6 +44,15 @@ void answerHelpOrVersion(int &argc, char **argv)
     options.showHelp();
 }
 
+// The arguments with every byte kept: a reading's name need not be UTF-8.
+QStringList nativeArguments(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(karunel::pathFromNative(QByteArray(argv[i])));
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -65,7 +75,7 @@ int main(int argc, char *argv[])
     karunel::setDesktop(&desktop);
     QCommandLineParser options;
     describeCommandLine(options);
-    options.process(app);
+    options.process(nativeArguments(argc, argv)); // what QApplication left of them
     const QStringList files = options.positionalArguments();
 
     fonts.ready();

@@ -3,6 +3,7 @@
 #include "../support/program_test.h"
 
 #include "engine_text.h"
+#include "regular_file.h"
 #include "saved_reading.h"
 #include "scrambler.h"
 #include "settings_store.h"
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -190,6 +192,20 @@ private slots:
         else
             QVERIFY2(path.startsWith(expectedHome + QLatin1Char('/')), qPrintable(path));
         QVERIFY(!path.startsWith(QLatin1String("/.")));
+    }
+
+    // A saved reading whose name is not UTF-8 opens as any other: the bytes of the name are kept.
+    void aNameThatIsNotUtf8Opens()
+    {
+        QTemporaryDir dir;
+        const QByteArray name = QFile::encodeName(dir.path()) + "/caf\xe9.bsr";
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        const auto remove = qScopeGuard([&] { ::unlink(name.constData()); }); // Qt cannot name it
+        const bool written = ::write(fd, "tjQ\r\n", 5) == 5;
+        ::close(fd);
+        QVERIFY(written);
+        QCOMPARE(readSavedReading(pathFromNative(name)), std::optional(QStringLiteral("Leo")));
     }
 
     // The XDG rule: a relative XDG_CONFIG_HOME is ignored.
