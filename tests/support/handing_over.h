@@ -1,0 +1,25 @@
+#pragma once
+
+#include "reading_handoff.h"
+
+#include <QString>
+
+#include <chrono>
+#include <future>
+
+namespace karunel {
+
+// Hands a reading over from another thread, as a later start does from another process,
+// while this thread's event loop lets the running instance answer.
+inline std::future<bool> handOverElsewhere(const QString &socket, const QString &reading)
+{
+    return std::async(std::launch::async, [=] { return ReadingHandoff::handOver(socket, reading); });
+}
+
+// True once the start has its answer, or has given up.
+inline bool isOver(const std::future<bool> &handing)
+{
+    return handing.wait_for(std::chrono::seconds::zero()) == std::future_status::ready;
+}
+
+} // namespace karunel
