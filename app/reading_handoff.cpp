@@ -64,7 +64,7 @@ std::optional<QString> pathIn(const QByteArray &bytes)
 // it; empty when the current folder cannot be named.
 QByteArray absoluteNativePath(const QString &path)
 {
-    const QByteArray bytes = nativePath(path);
+    QByteArray bytes = nativePath(path);
     if (bytes.startsWith('/'))
         return bytes;
     char here[PATH_MAX];

@@ -475,14 +475,11 @@ private slots:
     void whatIsNoReadingIsDroppedWithoutHarm()
     {
         QFETCH(QByteArray, message);
-        QTemporaryDir dir;
-        const QString socketPath = dir.filePath(QStringLiteral("Karunel.socket"));
-        ReadingHandoff running(socketPath);
-        QVERIFY(running.listen());
-        running.startDelivering();
-        QSignalSpy handed(&running, &ReadingHandoff::readingHandedOver);
+        const ListeningHandoff running;
+        QVERIFY(running.listening);
+        QSignalSpy handed(&running.handoff, &ReadingHandoff::readingHandedOver);
 
-        const Stranger stranger(socketPath);
+        const Stranger stranger(running.socket);
         QVERIFY(stranger.connected());
         QVERIFY(stranger.send(message));
         // The instance hangs up: at once on what it refuses, after its patience on a line
@@ -491,7 +488,7 @@ private slots:
         QVERIFY(handed.isEmpty());
 
         // And goes on taking readings.
-        auto taken = handOverElsewhere(socketPath, QStringLiteral("/home/asha/leo.bsr"));
+        auto taken = handOverElsewhere(running.socket, QStringLiteral("/home/asha/leo.bsr"));
         QTRY_COMPARE(handed.size(), 1);
         QVERIFY(taken.get());
     }
@@ -515,15 +512,12 @@ private slots:
     void namesGoOverByteForByte()
     {
         QFETCH(QByteArray, name);
-        QTemporaryDir dir;
-        const QString socket = dir.filePath(QStringLiteral("Karunel.socket"));
-        ReadingHandoff running(socket);
-        QVERIFY(running.listen());
-        running.startDelivering();
-        QSignalSpy handed(&running, &ReadingHandoff::readingHandedOver);
-        const QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
+        const ListeningHandoff running;
+        QVERIFY(running.listening);
+        QSignalSpy handed(&running.handoff, &ReadingHandoff::readingHandedOver);
+        const QByteArray path = QFile::encodeName(running.dir.path()) + '/' + name;
 
-        auto taken = handOverElsewhere(socket, pathFromNative(path));
+        auto taken = handOverElsewhere(running.socket, pathFromNative(path));
         QTRY_COMPARE(handed.size(), 1);
         QVERIFY(taken.get());
         QCOMPARE(nativePath(handed[0][0].toString()), path);
@@ -531,16 +525,13 @@ private slots:
 
     void theLongestPathGoesOver()
     {
-        QTemporaryDir dir;
-        const QString socket = dir.filePath(QStringLiteral("Karunel.socket"));
-        ReadingHandoff running(socket);
-        QVERIFY(running.listen());
-        running.startDelivering();
-        QSignalSpy handed(&running, &ReadingHandoff::readingHandedOver);
+        const ListeningHandoff running;
+        QVERIFY(running.listening);
+        QSignalSpy handed(&running.handoff, &ReadingHandoff::readingHandedOver);
         const QString longest = QLatin1Char('/') + QString(PATH_MAX - 1, QLatin1Char('a'));
 
-        QVERIFY(!handOverElsewhere(socket, longest + QLatin1Char('a')).get());
-        auto taken = handOverElsewhere(socket, longest);
+        QVERIFY(!handOverElsewhere(running.socket, longest + QLatin1Char('a')).get());
+        auto taken = handOverElsewhere(running.socket, longest);
         QTRY_COMPARE(handed.size(), 1);
         QVERIFY(taken.get());
         QCOMPARE(handed[0][0].toString(), longest);
@@ -562,16 +553,13 @@ private slots:
     // nothing behind: once the instance runs again it does not open the reading after all.
     void aReadingGivenUpOnNeverOpens()
     {
-        QTemporaryDir dir;
-        const QString socket = dir.filePath(QStringLiteral("Karunel.socket"));
-        ReadingHandoff running(socket);
-        QVERIFY(running.listen());
-        running.startDelivering();
-        QSignalSpy handed(&running, &ReadingHandoff::readingHandedOver);
+        const ListeningHandoff running;
+        QVERIFY(running.listening);
+        QSignalSpy handed(&running.handoff, &ReadingHandoff::readingHandedOver);
 
         // This thread runs no events while the start waits: the instance is as good as stopped.
-        QVERIFY(!handOverElsewhere(socket, QStringLiteral("/home/asha/leo.bsr")).get());
-        auto taken = handOverElsewhere(socket, QStringLiteral("/home/asha/virgo.bsr"));
+        QVERIFY(!handOverElsewhere(running.socket, QStringLiteral("/home/asha/leo.bsr")).get());
+        auto taken = handOverElsewhere(running.socket, QStringLiteral("/home/asha/virgo.bsr"));
         QTRY_VERIFY(isOver(taken));
         QVERIFY(taken.get());
         QTRY_COMPARE(handed.size(), 1);

@@ -3,6 +3,7 @@
 #include "reading_handoff.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <future>
@@ -15,6 +16,17 @@ inline std::future<bool> handOverElsewhere(const QString &socket, const QString 
 {
     return std::async(std::launch::async, [=] { return ReadingHandoff::handOver(socket, reading); });
 }
+
+// The handoff of a running instance, on a socket in a folder of its own, handing on every
+// reading it takes from the start.
+struct ListeningHandoff {
+    ListeningHandoff() { handoff.startDelivering(); }
+
+    QTemporaryDir dir;
+    QString socket = dir.filePath(QStringLiteral("Karunel.socket"));
+    ReadingHandoff handoff{socket};
+    bool listening = handoff.listen();
+};
 
 // True once the start has its answer, or has given up.
 inline bool isOver(const std::future<bool> &handing)

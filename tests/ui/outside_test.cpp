@@ -194,14 +194,11 @@ private slots:
         QtDesktop real;
         setDesktop(&real);
         const auto recordingAgain = qScopeGuard([this] { setDesktop(&m_desktop); });
-        QTemporaryDir dir;
-        const QString reading = dir.filePath(QStringLiteral("leo.bsr"));
+        const ListeningHandoff running;
+        QVERIFY(running.listening);
+        connect(&running.handoff, &ReadingHandoff::readingHandedOver, &running.handoff, &forms::openReading);
+        const QString reading = running.dir.filePath(QStringLiteral("leo.bsr"));
         QVERIFY(writeFile(reading, "tjQ\r\n"));
-        const QString socket = dir.filePath(QStringLiteral("Karunel.socket"));
-        ReadingHandoff running(socket);
-        connect(&running, &ReadingHandoff::readingHandedOver, &running, &forms::openReading);
-        QVERIFY(running.listen());
-        running.startDelivering();
         QWidget *shown = modal == Modal::SaveDialog
             ? static_cast<QWidget *>(&shownReading(QStringLiteral("Virgo")))
             : &forms::loadMain();
@@ -217,7 +214,7 @@ private slots:
                 if (auto *box = qobject_cast<QDialog *>(dialog.data()))
                     box->reject();
             });
-            auto handing = handOverElsewhere(socket, reading);
+            auto handing = handOverElsewhere(running.socket, reading);
             QTRY_VERIFY(isOver(handing));
             taken = handing.get();
             QCoreApplication::processEvents(); // whatever taking it set going
@@ -281,21 +278,18 @@ private slots:
     // closed, before the running instance says to check the file.
     void aRefusedReadingsStartIsLetGoBeforeTheBox()
     {
-        QTemporaryDir dir;
-        const QString junk = dir.filePath(QStringLiteral("junk.bsr"));
+        const ListeningHandoff running;
+        QVERIFY(running.listening);
+        connect(&running.handoff, &ReadingHandoff::readingHandedOver, &running.handoff, &forms::openReading);
+        const QString junk = running.dir.filePath(QStringLiteral("junk.bsr"));
         QVERIFY(writeFile(junk, "junk"));
-        const QString socket = dir.filePath(QStringLiteral("Karunel.socket"));
-        ReadingHandoff running(socket);
-        connect(&running, &ReadingHandoff::readingHandedOver, &running, &forms::openReading);
-        QVERIFY(running.listen());
-        running.startDelivering();
         forms::loadMain().show();
         const auto openDescriptors = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
         const auto before = openDescriptors();
         std::optional<decltype(openDescriptors())> duringTheBox;
         m_desktop.whileMessageShows = [&] { duringTheBox = openDescriptors(); };
 
-        auto handing = handOverElsewhere(socket, junk);
+        auto handing = handOverElsewhere(running.socket, junk);
         QTRY_VERIFY(isOver(handing));
         QVERIFY(handing.get());
         QTRY_COMPARE(m_desktop.messageTexts(), QStringList{"Please Check The File."});
