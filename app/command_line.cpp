@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "program_info.h"
+#include "regular_file.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -73,9 +74,10 @@ void describeCommandLine(QCommandLineParser &options, bool listQtOptions)
 
 QString readCommandLine(int argc, char **argv)
 {
+    // Every byte kept: a reading's name need not be UTF-8.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(pathFromNative(QByteArray(argv[i])));
     QCommandLineParser options;
     describeCommandLine(options, false);
     const bool understood = options.parse(arguments);

@@ -39,16 +39,20 @@ void StartUp(SingleInstance &instance, const QString &readingToOpen, ReadingHand
         return;
     }
     instance.releaseWhenProcessEnds();
-    desktop().seedRandom();
-    RunUpdateReminder();
-    forms::loadMain().show();
-    CoBrand_Randomize();
+    // Later starts find this instance from now on; the readings they hand over wait for the
+    // main window.
     if (handoff && instance.holdsLock()) {
         QObject::connect(handoff, &ReadingHandoff::readingHandedOver, handoff, &forms::openReading);
         handoff->listen();
     }
+    desktop().seedRandom();
+    RunUpdateReminder();
+    forms::loadMain().show();
+    CoBrand_Randomize();
     if (!readingToOpen.isEmpty())
         forms::openReading(readingToOpen);
+    if (handoff)
+        handoff->startDelivering();
 }
 
 } // namespace karunel

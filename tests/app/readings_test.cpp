@@ -3,6 +3,7 @@
 #include "../support/program_test.h"
 
 #include "engine_text.h"
+#include "regular_file.h"
 #include "saved_reading.h"
 #include "scrambler.h"
 #include "settings_store.h"
@@ -13,16 +14,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
 using namespace karunel;
 
 namespace {
+
+// Who owns the settings folder.
+enum class Folder { Ours, Anothers, MissingUnderAnothers };
+// What lies in the settings file's place, beside a file only its owner may read.
+enum class InPlace { Nothing, OurLink, AnotherUsersLink };
 
 QString chars(std::initializer_list<int> codes)
 {
@@ -38,7 +46,16 @@ QString storedDaysFromToday(int days)
     return RecordingDesktop{}.date.addDays(days).toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+// Changes an owner, of a link itself where the path is one; false where only root could.
+bool giveToAnotherUser(const QString &path)
+{
+    return ::lchown(QFile::encodeName(path).constData(), ::geteuid() + 4242, -1) == 0;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Folder)
+Q_DECLARE_METATYPE(InPlace)
 
 class ReadingsTest : public ProgramTest {
     Q_OBJECT
@@ -175,6 +192,87 @@ private slots:
         else
             QVERIFY2(path.startsWith(expectedHome + QLatin1Char('/')), qPrintable(path));
         QVERIFY(!path.startsWith(QLatin1String("/.")));
+    }
+
+    // A saved reading whose name is not UTF-8 opens as any other: the bytes of the name are kept.
+    void aNameThatIsNotUtf8Opens()
+    {
+        QTemporaryDir dir;
+        const QByteArray name = QFile::encodeName(dir.path()) + "/caf\xe9.bsr";
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        const auto remove = qScopeGuard([&] { ::unlink(name.constData()); }); // Qt cannot name it
+        const bool written = ::write(fd, "tjQ\r\n", 5) == 5;
+        ::close(fd);
+        QVERIFY(written);
+        QCOMPARE(readSavedReading(pathFromNative(name)), std::optional(QStringLiteral("Leo")));
+    }
+
+    // The XDG rule: a relative XDG_CONFIG_HOME is ignored.
+    void aRelativeConfigHomeIsIgnored()
+    {
+        QStandardPaths::setTestModeEnabled(false);
+        qputenv("XDG_CONFIG_HOME", "relative/config");
+        const QString path = settingsFilePath();
+        qunsetenv("XDG_CONFIG_HOME");
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY2(path.startsWith(QDir::homePath() + QStringLiteral("/.config/")), qPrintable(path));
+    }
+
+    // Root with another user's environment (sudo -E) finds that user's settings folder; what
+    // a link there leads to must never be written over.
+    void settingsAreWrittenOnlyInAPlaceOfTheUsersOwn_data()
+    {
+        QTest::addColumn<Folder>("folder");
+        QTest::addColumn<InPlace>("inPlace");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("another user's folder, with their link (sudo -E)")
+            << Folder::Anothers << InPlace::AnotherUsersLink << false;
+        QTest::newRow("our folder, another user's link") << Folder::Ours << InPlace::AnotherUsersLink << false;
+        QTest::newRow("another user's folder, our link") << Folder::Anothers << InPlace::OurLink << false;
+        QTest::newRow("another user's folder, no file yet") << Folder::Anothers << InPlace::Nothing << false;
+        QTest::newRow("no folder yet, in another user's")
+            << Folder::MissingUnderAnothers << InPlace::Nothing << false;
+        QTest::newRow("our folder, our own link") << Folder::Ours << InPlace::OurLink << true;
+        QTest::newRow("our folder, no file yet") << Folder::Ours << InPlace::Nothing << true;
+    }
+
+    void settingsAreWrittenOnlyInAPlaceOfTheUsersOwn()
+    {
+        QFETCH(Folder, folder);
+        QFETCH(InPlace, inPlace);
+        QFETCH(bool, written);
+        // A home of its own: the folders above the settings change hands here.
+        QTemporaryDir home;
+        const QByteArray realHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const auto homeAgain = qScopeGuard([&] { qputenv("HOME", realHome); });
+        const QString path = settingsFilePath();
+        QVERIFY(path.startsWith(home.path()));
+        const QString settingsFolder = QFileInfo(path).path();
+        QVERIFY(QDir().mkpath(settingsFolder));
+        const QString secret = home.filePath(QStringLiteral("secret"));
+        QVERIFY(writeFile(secret, "only root reads this\n"));
+        QVERIFY(QFile::setPermissions(secret, QFile::ReadOwner | QFile::WriteOwner));
+        if (inPlace != InPlace::Nothing) {
+            QVERIFY(QFile::link(secret, path));
+            if (inPlace == InPlace::AnotherUsersLink && !giveToAnotherUser(path))
+                QSKIP("Only root can give a link to another user");
+        }
+        if (folder == Folder::MissingUnderAnothers) {
+            QVERIFY(QDir().rmdir(settingsFolder));
+            if (!giveToAnotherUser(QFileInfo(settingsFolder).path()))
+                QSKIP("Only root can give a folder to another user");
+        } else if (folder == Folder::Anothers && !giveToAnotherUser(settingsFolder)) {
+            QSKIP("Only root can give a folder to another user");
+        }
+
+        RunUpdateReminder(); // a first run: it writes today's date
+        QVERIFY(m_desktop.messages.isEmpty());
+        QCOMPARE(contentOf(secret) != "only root reads this\n", written && inPlace == InPlace::OurLink);
+        QCOMPARE(QFileInfo(path).isSymLink(), inPlace != InPlace::Nothing);
+        QCOMPARE(ReadStoredSetting(QStringLiteral("Duration")).isEmpty(), !written);
+        QCOMPARE(QFileInfo::exists(settingsFolder), folder != Folder::MissingUnderAnothers);
     }
 
     void reminder_data()

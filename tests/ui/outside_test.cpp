@@ -2,6 +2,7 @@
 // window; and a reading going out: printed or exported as PDF.
 #include "../support/blocking_files.h"
 #include "../support/files.h"
+#include "../support/handing_over.h"
 #include "../support/program_test.h"
 #include "../support/read_only.h"
 #include "../support/test_windows.h"
@@ -10,6 +11,7 @@
 #include "frm_about.h"
 #include "print_module.h"
 #include "print_view.h"
+#include "qt_desktop.h"
 #include "settings_store.h"
 #include "single_instance.h"
 #include "start_up.h"
@@ -23,6 +25,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,8 +42,11 @@ using namespace karunel;
 namespace {
 // What the running instance shows when a reading comes.
 enum class Shown { Main, Result, Closing };
+// The dialog or box that is up when a reading comes, and what it is over.
+enum class Modal { OpenDialog, AboutWindow, MessageBox, SaveDialog };
 } // namespace
 Q_DECLARE_METATYPE(Shown)
+Q_DECLARE_METATYPE(Modal)
 
 namespace {
 
@@ -166,6 +173,127 @@ private slots:
         QCOMPARE(control<QLabel>(forms::resultWindow(), "lblResult0").text(), QStringLiteral("Leo"));
         QVERIFY(!forms::closingScreen() || !forms::closingScreen()->isVisible());
         QVERIFY(!m_desktop.exitStatus);
+    }
+
+    // A reading handed over while a dialog or message box is up opens once it has gone, never
+    // under it: the dialog lives on the stack of its own event loop, and closing the main
+    // window for the reading would delete it with the window.
+    void aHandedOverReadingWaitsForTheDialogToGo_data()
+    {
+        QTest::addColumn<Modal>("modal");
+        QTest::newRow("the open dialog over the main window") << Modal::OpenDialog;
+        QTest::newRow("the about window over the main window") << Modal::AboutWindow;
+        QTest::newRow("a message box over the main window") << Modal::MessageBox;
+        QTest::newRow("the save dialog over another reading") << Modal::SaveDialog;
+    }
+
+    void aHandedOverReadingWaitsForTheDialogToGo()
+    {
+        QFETCH(Modal, modal);
+        // The real dialogs and boxes: each is closed below, once the reading has come.
+        QtDesktop real;
+        setDesktop(&real);
+        const auto recordingAgain = qScopeGuard([this] { setDesktop(&m_desktop); });
+        const ListeningHandoff running;
+        QVERIFY(running.listening);
+        connect(&running.handoff, &ReadingHandoff::readingHandedOver, &running.handoff, &forms::openReading);
+        const QString reading = running.dir.filePath(QStringLiteral("leo.bsr"));
+        QVERIFY(writeFile(reading, "tjQ\r\n"));
+        QWidget *shown = modal == Modal::SaveDialog
+            ? static_cast<QWidget *>(&shownReading(QStringLiteral("Virgo")))
+            : &forms::loadMain();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+
+        bool taken = false;
+        bool waited = false;
+        QTimer::singleShot(0, this, [&] {
+            const QPointer<QWidget> dialog = QApplication::activeModalWidget();
+            const auto close = qScopeGuard([&] {
+                if (auto *box = qobject_cast<QDialog *>(dialog.data()))
+                    box->reject();
+            });
+            auto handing = handOverElsewhere(running.socket, reading);
+            QTRY_VERIFY(isOver(handing));
+            taken = handing.get();
+            QCoreApplication::processEvents(); // whatever taking it set going
+            const bool shownStays = modal == Modal::SaveDialog
+                ? readingState().sign == QStringLiteral("Virgo") && forms::resultWindow()
+                : forms::mainWindow() && !forms::resultWindow();
+            waited = dialog && dialog->isVisible() && shownStays;
+        });
+        switch (modal) {
+        case Modal::OpenDialog:
+            control<QPushButton>(shown, "cmdOpen").click();
+            break;
+        case Modal::AboutWindow:
+            control<QAction>(shown, "mnuAbout").trigger();
+            break;
+        case Modal::MessageBox:
+            control<QPushButton>(shown, "cmdProceed").click(); // no name typed
+            break;
+        case Modal::SaveDialog:
+            control<QPushButton>(shown, "cmdSave").click();
+            break;
+        }
+        QVERIFY(taken);
+        QVERIFY(waited);
+        QTRY_VERIFY(forms::resultWindow() && readingState().sign == QStringLiteral("Leo"));
+        QCOMPARE(control<QLabel>(forms::resultWindow(), "lblResult0").text(), QStringLiteral("Leo"));
+        QVERIFY(!forms::mainWindow());
+    }
+
+    // The update reminder comes before the main window; a reading handed over meanwhile is
+    // taken at once and opens once the main window is up.
+    void aReadingHandedOverDuringTheReminderOpensAfterIt()
+    {
+        QTemporaryDir dir;
+        const QString reading = dir.filePath(QStringLiteral("leo.bsr"));
+        QVERIFY(writeFile(reading, "tjQ\r\n"));
+        SingleInstance instance(dir.filePath(QStringLiteral("Karunel.lock")));
+        ReadingHandoff handoff(instance.socketPath());
+        QVERIFY(WriteStoredSetting(QStringLiteral("Duration"), QStringLiteral("2026-11-01"))); // due
+        bool taken = false;
+        bool openedDuringTheReminder = true;
+        m_desktop.whileMessageShows = [&] {
+            auto handing = handOverElsewhere(instance.socketPath(), reading);
+            QTRY_VERIFY(isOver(handing));
+            taken = handing.get();
+            QCoreApplication::processEvents();
+            openedDuringTheReminder = forms::resultWindow() != nullptr;
+        };
+
+        StartUp(instance, {}, &handoff);
+        QVERIFY(m_desktop.messages[0].text.startsWith(QStringLiteral("There maybe an update")));
+        QVERIFY(taken);
+        QVERIFY(!openedDuringTheReminder);
+        QTRY_VERIFY(forms::resultWindow() && forms::resultWindow()->isVisible());
+        QCOMPARE(control<QLabel>(forms::resultWindow(), "lblResult0").text(), QStringLiteral("Leo"));
+        QVERIFY(!forms::mainWindow());
+        instance.release();
+    }
+
+    // A start that hands over a file holding no reading has its answer, and its connection is
+    // closed, before the running instance says to check the file.
+    void aRefusedReadingsStartIsLetGoBeforeTheBox()
+    {
+        const ListeningHandoff running;
+        QVERIFY(running.listening);
+        connect(&running.handoff, &ReadingHandoff::readingHandedOver, &running.handoff, &forms::openReading);
+        const QString junk = running.dir.filePath(QStringLiteral("junk.bsr"));
+        QVERIFY(writeFile(junk, "junk"));
+        forms::loadMain().show();
+        const auto openDescriptors = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
+        const auto before = openDescriptors();
+        std::optional<decltype(openDescriptors())> duringTheBox;
+        m_desktop.whileMessageShows = [&] { duringTheBox = openDescriptors(); };
+
+        auto handing = handOverElsewhere(running.socket, junk);
+        QTRY_VERIFY(isOver(handing));
+        QVERIFY(handing.get());
+        QTRY_COMPARE(m_desktop.messageTexts(), QStringList{"Please Check The File."});
+        QCOMPARE(duringTheBox, std::optional(before));
     }
 
     void droppedReadingOpens()
