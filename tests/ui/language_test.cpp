@@ -1,5 +1,6 @@
-// The program in Hindi: every text translated, placeholders and mnemonics kept, a reading
-// shown in Hindi, and data (the saved reading, the month of the reading) never translated.
+// Every translation the project holds is complete and keeps the texts' placeholders, mnemonics
+// and line breaks; the program in Hindi shows a reading in Hindi, and data (the saved reading,
+// the month of the reading) is never translated.
 #include "../support/files.h"
 #include "../support/program_test.h"
 #include "../support/test_windows.h"
@@ -8,11 +9,14 @@
 #include "translations.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -126,12 +130,32 @@ private slots:
         speakHindi(false);
     }
 
-    void everyTextHasAFinishedTranslation()
+    // One row per translation file: a language added to translations/ is checked from the day it
+    // lands, with no change here.
+    void everyTranslationIsComplete_data()
     {
-        const QList<Message> messages = messagesOf(QStringLiteral(KARUNEL_TRANSLATIONS "/karunel_hi.ts"));
-        QVERIFY(messages.size() > 300);
+        QTest::addColumn<QString>("path");
+        const QDir folder(QStringLiteral(KARUNEL_TRANSLATIONS));
+        const QStringList files = folder.entryList({QStringLiteral("karunel_*.ts")}, QDir::Files, QDir::Name);
+        QVERIFY(files.contains(QStringLiteral("karunel_hi.ts")));
+        for (const QString &file : files)
+            QTest::newRow(qPrintable(file)) << folder.filePath(file);
+    }
+    void everyTranslationIsComplete()
+    {
+        QFETCH(QString, path);
+        const QList<Message> messages = messagesOf(path);
+        QVERIFY2(messages.size() > 300, "unreadable, or not brought up to date with the program's texts");
+        // Every file holds every text that the others hold: lupdate adds them to each alike.
+        QSet<QString> others;
+        const QDir folder = QFileInfo(path).dir();
+        for (const QString &file : folder.entryList({QStringLiteral("karunel_*.ts")}, QDir::Files))
+            for (const Message &m : messagesOf(folder.filePath(file)))
+                others << m.context + QLatin1Char('|') + m.source;
+        QSet<QString> own;
         QStringList faults;
         for (const Message &m : messages) {
+            own << m.context + QLatin1Char('|') + m.source;
             const QString where = m.context + QStringLiteral(": ") + m.source.left(50);
             if (!m.type.isEmpty() || m.translation.trimmed().isEmpty())
                 faults << QStringLiteral("not translated: ") + where;
@@ -139,10 +163,22 @@ private slots:
                 faults << QStringLiteral("placeholders differ: ") + where;
             else if (mnemonicsIn(m.translation) != mnemonicsIn(m.source))
                 faults << QStringLiteral("mnemonic lost: ") + where;
-            else if (m.translation.count(QLatin1Char('\n')) != m.source.count(QLatin1Char('\n')))
+            else if (m.translation.count(QLatin1Char('\n')) != m.source.count(QLatin1Char('\n'))
+                || m.translation.count(QLatin1Char('\r')) != m.source.count(QLatin1Char('\r')))
                 faults << QStringLiteral("line breaks differ: ") + where;
         }
+        for (const QString &missing : others - own)
+            faults << QStringLiteral("missing: ") + missing.left(60);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+
+        // The program carries it, compiled, and finds it by the language in its name.
+        const QString language = QFileInfo(path).completeBaseName().section(QLatin1Char('_'), 1);
+        QTranslator compiled;
+        QVERIFY2(
+            compiled.load(QStringLiteral(":/i18n/karunel_%1.qm").arg(language)), "not built into the program");
+        QCOMPARE(QLocale(compiled.language()).language(), QLocale(language).language());
+        const Message &first = messages.constFirst();
+        QCOMPARE(compiled.translate(qPrintable(first.context), qPrintable(first.source)), first.translation);
     }
 
     void personsLanguagesChooseTheTranslation()
