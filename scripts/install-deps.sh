@@ -15,7 +15,7 @@ build_packages=(
 # qt6-base-dev brings; the fonts are those the program's own font names are mapped to, and
 # one that draws Devanagari for the Hindi translation.
 runtime_packages=(
-    fonts-dejavu-core fonts-lohit-deva
+    fonts-dejavu-core fonts-noto-ui-core
 )
 # Testing it: GoogleTest, the sanitizers' and fuzzer's runtime, the static checks, a private
 # X server with a window manager, the desktop-file, AppStream and MIME validators, and what

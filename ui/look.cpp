@@ -52,9 +52,12 @@ QFont msSansSerif(qreal points)
 void setUpLook()
 {
     QApplication::setStyle(new ProgramStyle);
-    // DejaVu Sans is Verdana's close cousin in widths and x-height.
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    // DejaVu Sans is Verdana's close cousin in widths and x-height. It has no Devanagari, which
+    // Noto Sans Devanagari UI draws: it has a real bold face, so Hindi is bold where English is,
+    // and lines as tall as a Latin interface font's, so Hindi fits the program's fixed boxes.
+    const QStringList families{QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans Devanagari UI")};
+    QFont::insertSubstitutions(QStringLiteral("Verdana"), families);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), families);
     // The style keeps pictures of buttons, lists and scroll bars keyed by the palette of each
     // window, and every reading makes new windows with new palettes: their pictures are never
     // drawn again, yet stay until a timer half a minute later, so memory would grow with

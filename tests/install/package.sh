@@ -33,7 +33,7 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6prin
     grep -qE "(^|, )${package//+/\\+} \(>= [^)]+\)(,|$)" <<<"$depends" || { echo "Depends lacks $package" >&2; exit 1; }
 done
 ! grep -qE -- '-dev( |,|$)' <<<"$depends" || { echo "Depends names a development package" >&2; exit 1; }
-test "$(field Recommends)" = fonts-dejavu-core
+test "$(field Recommends)" = "fonts-dejavu-core, fonts-noto-ui-core"
 
 # Installed into an empty root: everything lands below /usr.
 root=$work/root
