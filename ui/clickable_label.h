@@ -20,6 +20,8 @@ public:
     void setWordWrap(bool wrap);
     // One line of the text: what a label that sizes itself to its text would be.
     QSize sizeHint() const override;
+    // The height that the text's lines and their underlines take at this width.
+    int heightForWidth(int width) const override;
 
     // Exposes these labels to screen readers as links that can be pressed; once per program.
     static void installAccessibility();
@@ -35,8 +37,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // A box too short for the text's lines grows down to hold them (the same text in another
+    // language or script can take taller lines than the box was made for).
+    void holdText();
+
     QString m_text;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool m_wordWrap = false;

@@ -257,6 +257,8 @@ void frmKarunelResult::showSign(const SunSignRecord &sign)
     showValues(sign);
     txtTraits[0]->setPlainText(shownText("SunSignTable", sign.positiveTraits));
     txtTraits[1]->setPlainText(shownText("SunSignTable", sign.negativeTraits));
+    for (QTextEdit *box : txtTraits)
+        showWholeLines(box);
     picSunSign->setPixmap(signPicture(sign.pictureKey, picSunSign->devicePixelRatioF()));
     picSunSign->setAccessibleName(tr("Picture of %1").arg(shownText("SunSignTable", sign.name)));
 }

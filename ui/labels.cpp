@@ -4,7 +4,13 @@
 #include "look.h"
 #include "pictures.h"
 
+#include <QGlyphRun>
 #include <QLabel>
+#include <QRawFont>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace karunel {
 
@@ -13,7 +19,30 @@ void fitToText(QLabel *label)
     // Cheaper than adjustSize(), which polishes the label ahead of its window.
     const QFontMetrics metrics = label->fontMetrics();
     const int margin = 2 * label->margin();
-    label->resize(metrics.horizontalAdvance(label->text()) + margin + 1, metrics.height() + margin);
+    const int height = std::max(metrics.height(), metrics.size(0, label->text()).height());
+    label->resize(metrics.horizontalAdvance(label->text()) + margin + 1, height + margin);
+}
+
+void keepClearOfTopEdge(QLabel *label)
+{
+    // As drawn, the tallest Latin letters stay a pixel or more below the top of their line.
+    constexpr qreal kClearance = 1;
+    const QString firstLine = label->text().section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
+    QTextLayout layout(firstLine, label->font(), label);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(label->width());
+    layout.endLayout();
+    qreal top = 0;
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    for (const QGlyphRun &run : runs) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        for (const quint32 glyph : glyphs)
+            top = std::min(top, run.rawFont().boundingRect(glyph).top());
+    }
+    QMargins margins = label->contentsMargins();
+    margins.setTop(std::max(0, int(std::ceil(kClearance - (line.ascent() + top)))));
+    label->setContentsMargins(margins);
 }
 
 QString labelCaption(const QString &caption)
