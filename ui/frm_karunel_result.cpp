@@ -245,8 +245,11 @@ void frmKarunelResult::showValues(const SunSignRecord &sign)
         const QString value = shownText("SunSignTable", sign.*row.value);
         QLabel *label = lblResult[n];
         label->setText(value);
-        if (!label->wordWrap())
+        if (!label->wordWrap()) {
             fitToText(label);
+            // As tall as its caption, so that both sit on one line whatever the scripts.
+            label->resize(label->width(), std::max(label->height(), lblCaption[n]->height()));
+        }
         // A screen reader hears the caption with the value: "Element: Earth".
         label->setAccessibleName(lblCaption[n]->text() + QStringLiteral(": ") + value);
     }
