@@ -56,6 +56,10 @@ struct Underline {
 // the lowest of the line's glyphs.
 Underline underlineOf(const QTextLine &line, QStringView text)
 {
+    const QStringView shown = text.mid(line.textStart(), line.textLength());
+    const bool marked = std::any_of(shown.begin(), shown.end(), [](QChar c) {
+        return c.category() == QChar::Mark_NonSpacing || c.category() == QChar::Mark_SpacingCombining;
+    });
     Underline underline;
     qreal lowestInk = 0;
     const QList<QGlyphRun> runs = line.glyphRuns();
@@ -67,62 +71,70 @@ Underline underlineOf(const QTextLine &line, QStringView text)
             depth = std::min(depth, font.descent() - 0.5);
         underline.depth = std::max(underline.depth, depth);
         underline.thickness = std::max(underline.thickness, font.lineThickness());
+        if (!marked)
+            continue;
         const QList<quint32> glyphs = run.glyphIndexes();
         for (const quint32 glyph : glyphs)
             lowestInk = std::max(lowestInk, font.boundingRect(glyph).bottom());
     }
-    const QStringView shown = text.mid(line.textStart(), line.textLength());
-    const bool marked = std::any_of(shown.begin(), shown.end(), [](QChar c) {
-        return c.category() == QChar::Mark_NonSpacing || c.category() == QChar::Mark_SpacingCombining;
-    });
     if (marked)
         underline.depth = std::max(underline.depth, lowestInk + 1 + underline.thickness / 2);
     return underline;
 }
 
-// Lays the text out as a painter lays out text in a box: wrapped to the box's width when asked,
-// the font's leading between lines, each line on a whole pixel, no line begun below the box.
-// A link's lines get their underlines, and a line whose underline reaches below it keeps the
-// next line a pixel clear of it. Returns the height of the lines.
-qreal layOutLines(
-    QTextLayout &layout, bool underlined, QList<Underline> &underlines, qreal width, bool wrap, qreal boxHeight)
+} // namespace
+
+// The label's text laid out as a painter lays out text in a box: wrapped to the box's width
+// when asked, the font's leading between lines, each line on a whole pixel. A link's lines
+// get their underlines, and a line whose underline reaches below it keeps the next line a
+// pixel clear of it.
+struct ClickableLabel::Lines {
+    Lines(const ClickableLabel &label, int width, bool wrap);
+
+    QTextLayout layout;
+    QList<Underline> underlines;
+    qreal height = 0;
+    int width;
+    bool wrap;
+};
+
+ClickableLabel::Lines::Lines(const ClickableLabel &label, int width, bool wrap)
+    : layout(label.m_text, label.font(), &label), width(width), wrap(wrap)
 {
+    const bool underlined = layout.font().underline();
+    QFont plain = layout.font();
+    plain.setUnderline(false); // the underlines are drawn line by line
+    layout.setFont(plain);
     QTextOption option;
     option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
     option.setTextDirection(Qt::LeftToRight);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
-    const qreal leading = QFontMetricsF(layout.font()).leading();
-    qreal height = -leading;
+    const qreal leading = QFontMetricsF(plain, &label).leading();
+    height = -leading;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(wrap ? std::max<qreal>(0, width) : qreal(0x01000000));
+        line.setLineWidth(wrap ? std::max(0, width) : qreal(0x01000000));
         height = std::ceil(height + leading);
         line.setPosition(QPointF(0, height));
         height += line.ascent() + line.descent();
-        if (underlined) {
-            const Underline underline = underlineOf(line, layout.text());
-            underlines << underline;
-            // Below the line, and a pixel clear of the next one.
-            const qreal below = underline.depth + underline.thickness / 2 - line.descent();
-            if (below > 0)
-                height += std::ceil(below + 1);
-        }
-        if (height >= boxHeight)
-            break;
+        if (!underlined)
+            continue;
+        const Underline underline = underlineOf(line, layout.text());
+        underlines << underline;
+        const qreal below = underline.depth + underline.thickness / 2 - line.descent();
+        if (below > 0)
+            height += std::ceil(below + 1);
     }
     layout.endLayout();
-    return height;
 }
 
-// A link's font without its underline, which is drawn line by line.
-QFont withoutUnderline(QFont font)
+const ClickableLabel::Lines &ClickableLabel::lines(int width) const
 {
-    font.setUnderline(false);
-    return font;
+    if (!m_lines || m_lines->width != width || m_lines->wrap != m_wordWrap)
+        m_lines = std::make_unique<Lines>(*this, width, m_wordWrap);
+    return *m_lines;
 }
-
-} // namespace
 
 void ClickableLabel::installAccessibility()
 {
@@ -141,10 +153,14 @@ ClickableLabel::ClickableLabel(QWidget *parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
+ClickableLabel::~ClickableLabel() = default;
+
 void ClickableLabel::setText(const QString &text)
 {
     m_text = text;
-    holdText();
+    m_lines.reset();
+    if (isVisible())
+        holdText();
     update();
 }
 
@@ -157,26 +173,20 @@ void ClickableLabel::setAlignment(Qt::Alignment alignment)
 void ClickableLabel::setWordWrap(bool wrap)
 {
     m_wordWrap = wrap;
-    holdText();
+    m_lines.reset();
+    if (isVisible())
+        holdText();
     update();
 }
 
 QSize ClickableLabel::sizeHint() const
 {
     const QFontMetrics metrics = fontMetrics();
-    QTextLayout layout(m_text, withoutUnderline(font()), this);
-    QList<Underline> underlines;
-    const qreal height = layOutLines(layout, font().underline(), underlines, 0, false, QWIDGETSIZE_MAX);
-    return {metrics.horizontalAdvance(m_text) + 1, std::max(metrics.height(), int(std::ceil(height)))};
+    const int height = int(std::ceil(Lines(*this, 0, false).height));
+    return {metrics.horizontalAdvance(m_text) + 1, std::max(metrics.height(), height)};
 }
 
-int ClickableLabel::heightForWidth(int width) const
-{
-    QTextLayout layout(m_text, withoutUnderline(font()), this);
-    QList<Underline> underlines;
-    return int(
-        std::ceil(layOutLines(layout, font().underline(), underlines, width, m_wordWrap, QWIDGETSIZE_MAX)));
-}
+int ClickableLabel::heightForWidth(int width) const { return int(std::ceil(lines(width).height)); }
 
 void ClickableLabel::holdText()
 {
@@ -188,13 +198,23 @@ void ClickableLabel::holdText()
 void ClickableLabel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    if (isVisible())
+        holdText();
+}
+
+void ClickableLabel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
     holdText();
 }
 
 void ClickableLabel::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() != QEvent::FontChange)
+        return;
+    m_lines.reset();
+    if (isVisible())
         holdText();
 }
 
@@ -231,19 +251,16 @@ void ClickableLabel::paintEvent(QPaintEvent *)
     // asked; and each line of a link underlined on its own.
     const QRectF box = contentsRect();
     const Qt::Alignment alignment = QStyle::visualAlignment(Qt::LeftToRight, m_alignment);
-    QTextLayout layout(m_text, withoutUnderline(font()), this);
-    QList<Underline> underlines;
-    const qreal height =
-        layOutLines(layout, font().underline(), underlines, box.width(), m_wordWrap, box.height());
+    const Lines &text = lines(int(box.width()));
     qreal top = 0;
     if (alignment & Qt::AlignBottom)
-        top = box.height() - height;
+        top = box.height() - text.height;
     else if (alignment & Qt::AlignVCenter)
-        top = (box.height() - height) / 2;
+        top = (box.height() - text.height) / 2;
     QPen pen(palette().brush(foregroundRole()), painter.pen().widthF());
     painter.setPen(pen);
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
+    for (int i = 0; i < text.layout.lineCount(); ++i) {
+        const QTextLine line = text.layout.lineAt(i);
         const qreal advance = line.horizontalAdvance();
         qreal left = 0;
         if (alignment & Qt::AlignRight)
@@ -252,9 +269,9 @@ void ClickableLabel::paintEvent(QPaintEvent *)
             left = (box.width() - advance) / 2;
         const QPointF origin(box.x() + left, box.y() + top);
         line.draw(&painter, origin);
-        if (i >= underlines.size())
+        if (i >= text.underlines.size())
             continue;
-        const Underline &underline = underlines[i];
+        const Underline &underline = text.underlines[i];
         const qreal y = origin.y() + line.y() + line.ascent() + underline.depth;
         QPen rule = pen;
         rule.setWidthF(underline.thickness);

@@ -13,25 +13,30 @@
 #include <cmath>
 
 namespace karunel {
+namespace {
 
-void fitToText(QLabel *label)
+// Text in the Latin script, which the program's own fonts draw with their own lines; text in
+// another script comes from a font whose lines may be taller.
+bool isLatin(const QString &text)
 {
-    // Cheaper than adjustSize(), which polishes the label ahead of its window.
-    const QFontMetrics metrics = label->fontMetrics();
-    const int margin = 2 * label->margin();
-    const int height = std::max(metrics.height(), metrics.size(0, label->text()).height());
-    label->resize(metrics.horizontalAdvance(label->text()) + margin + 1, height + margin);
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        const QChar::Script script = c.script();
+        return script == QChar::Script_Latin || script == QChar::Script_Common
+            || script == QChar::Script_Inherited;
+    });
 }
 
-void keepClearOfTopEdge(QLabel *label)
+// The padding that keeps the first line of a label's text a pixel clear of its top edge, as
+// the tallest Latin letters are by themselves.
+int topPadding(const QLabel &label)
 {
-    // As drawn, the tallest Latin letters stay a pixel or more below the top of their line.
-    constexpr qreal kClearance = 1;
-    const QString firstLine = label->text().section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
-    QTextLayout layout(firstLine, label->font(), label);
+    const QString firstLine = label.text().section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
+    if (isLatin(firstLine))
+        return 0;
+    QTextLayout layout(firstLine, label.font(), &label);
     layout.beginLayout();
     QTextLine line = layout.createLine();
-    line.setLineWidth(label->width());
+    line.setLineWidth(label.width());
     layout.endLayout();
     qreal top = 0;
     const QList<QGlyphRun> runs = line.glyphRuns();
@@ -40,8 +45,27 @@ void keepClearOfTopEdge(QLabel *label)
         for (const quint32 glyph : glyphs)
             top = std::min(top, run.rawFont().boundingRect(glyph).top());
     }
+    constexpr qreal kClearance = 1;
+    return std::max(0, int(std::ceil(kClearance - (line.ascent() + top))));
+}
+
+} // namespace
+
+void fitToText(QLabel *label)
+{
+    // Cheaper than adjustSize(), which polishes the label ahead of its window.
+    const QFontMetrics metrics = label->fontMetrics();
+    const int margin = 2 * label->margin();
+    const QString text = label->text();
+    const int height =
+        isLatin(text) ? metrics.height() : std::max(metrics.height(), metrics.size(0, text).height());
+    label->resize(metrics.horizontalAdvance(text) + margin + 1, height + margin);
+}
+
+void keepClearOfTopEdge(QLabel *label)
+{
     QMargins margins = label->contentsMargins();
-    margins.setTop(std::max(0, int(std::ceil(kClearance - (line.ascent() + top)))));
+    margins.setTop(topPadding(*label));
     label->setContentsMargins(margins);
 }
 

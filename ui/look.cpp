@@ -126,8 +126,9 @@ void showWholeLines(QTextEdit *box)
 {
     const QTextDocument *document = box->document();
     // The first line of its text, laid out as the box lays it out, tells how tall its lines
-    // are; the box may not have laid its text out yet.
-    QTextLayout layout(document->firstBlock().text(), box->font(), box->viewport());
+    // are; the box may not have laid its text out yet. A line of the box holds far fewer
+    // than 200 characters.
+    QTextLayout layout(document->firstBlock().text().left(200), box->font(), box->viewport());
     layout.beginLayout();
     QTextLine first = layout.createLine();
     if (first.isValid())

@@ -317,6 +317,7 @@ private slots:
             shown = (about = std::make_unique<frmAbout>()).get();
         else
             shown = &forms::loadClosing();
+        shown->show();
         auto &label = control<ClickableLabel>(shown, qPrintable(link));
         const QString rows = rowsOf(drawnOnBlack(label), label.palette().color(label.foregroundRole()).rgb());
         // Split at the underlines: glyphs above the first, each next line after a blank row
