@@ -16,7 +16,7 @@ build_packages=(
 # qt6-base-dev brings; the fonts are those the program's own font names are mapped to, and
 # one that draws Devanagari for the Hindi translation.
 runtime_packages=(
-    fonts-dejavu-core fonts-lohit-deva
+    fonts-dejavu-core fonts-noto-ui-core
 )
 # Packing it: dpkg-shlibdeps finds the library packages the program depends on, and CPack
 # asks file(1) which of the packed files are programs.

@@ -245,8 +245,11 @@ void frmKarunelResult::showValues(const SunSignRecord &sign)
         const QString value = shownText("SunSignTable", sign.*row.value);
         QLabel *label = lblResult[n];
         label->setText(value);
-        if (!label->wordWrap())
+        if (!label->wordWrap()) {
             fitToText(label);
+            // As tall as its caption, so that both sit on one line whatever the scripts.
+            label->resize(label->width(), std::max(label->height(), lblCaption[n]->height()));
+        }
         // A screen reader hears the caption with the value: "Element: Earth".
         label->setAccessibleName(lblCaption[n]->text() + QStringLiteral(": ") + value);
     }
@@ -257,6 +260,8 @@ void frmKarunelResult::showSign(const SunSignRecord &sign)
     showValues(sign);
     txtTraits[0]->setPlainText(shownText("SunSignTable", sign.positiveTraits));
     txtTraits[1]->setPlainText(shownText("SunSignTable", sign.negativeTraits));
+    for (QTextEdit *box : txtTraits)
+        showWholeLines(box);
     picSunSign->setPixmap(signPicture(sign.pictureKey, picSunSign->devicePixelRatioF()));
     picSunSign->setAccessibleName(tr("Picture of %1").arg(shownText("SunSignTable", sign.name)));
 }

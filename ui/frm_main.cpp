@@ -221,6 +221,8 @@ void frmMain::load()
     const AdviceLists &advice = LoadAdviceLists();
     lblLabel[0]->setText(panelText(advice.dos));
     lblLabel[1]->setText(panelText(advice.donts));
+    for (QLabel *panel : lblLabel)
+        keepClearOfTopEdge(panel);
 
     cboDate->setCurrentIndex(0);
     cboMonth->setCurrentIndex(0);
