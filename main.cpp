@@ -1,3 +1,4 @@
+#include "command_line.h"
 #include "look.h"
 #include "program_info.h"
 #include "qt_desktop.h"
@@ -7,48 +8,11 @@
 #include "translations.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
-
-namespace {
-
-void describeCommandLine(QCommandLineParser &options)
-{
-    options.setApplicationDescription(karunel::programDescription());
-    options.addHelpOption();
-    options.addVersionOption();
-    // What a file manager runs: "Karunel FILE.bsr" opens that reading.
-    options.addPositionalArgument(QStringLiteral("reading"), QStringLiteral("A saved reading (.bsr) to open"),
-        QStringLiteral("[reading]"));
-}
-
-// --help and --version are answered before the window system is opened, so they work where
-// no display is reachable; either ends the process with status 0.
-void answerHelpOrVersion(int &argc, char **argv)
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    QCommandLineParser options;
-    describeCommandLine(options);
-    // Qt's own options (-platform, -reverse ...) are whole words here, as QApplication reads
-    // them, never a row of one-letter options.
-    options.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    options.parse(arguments);
-    const bool version = options.isSet(QStringLiteral("version"));
-    if (!version && !options.isSet(QStringLiteral("help")) && !options.isSet(QStringLiteral("help-all")))
-        return;
-    const QCoreApplication core(argc, argv); // names the program in the usage line
-    if (version)
-        options.showVersion();
-    options.showHelp();
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationVersion(karunel::programVersion());
-    answerHelpOrVersion(argc, argv);
+    const QString reading = karunel::readCommandLine(argc, argv);
 
     // The font configuration is read on another core while the program connects to the window
     // system.
@@ -63,14 +27,9 @@ int main(int argc, char *argv[])
 
     karunel::QtDesktop desktop;
     karunel::setDesktop(&desktop);
-    QCommandLineParser options;
-    describeCommandLine(options);
-    options.process(app);
-    const QStringList files = options.positionalArguments();
-
     fonts.ready();
     karunel::SingleInstance instance;
     karunel::ReadingHandoff handoff(instance.socketPath());
-    karunel::startUp(instance, files.isEmpty() ? QString() : files.constFirst(), &handoff);
+    karunel::startUp(instance, reading, &handoff);
     return QApplication::exec();
 }

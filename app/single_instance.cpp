@@ -2,10 +2,10 @@
 
 #include "shutdown.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <chrono>
@@ -26,6 +26,9 @@ using namespace std::chrono_literals;
 // An instance names itself in its lock file within microseconds of making it; a lock file
 // that still names no owner after this long was left by an instance that died meanwhile.
 constexpr auto kOwnerlessLockIsStaleAfter = 5s;
+// An instance writes a few short lines (its process id, name, host and boot); a lock file
+// longer than this was not written by one, and is never read.
+constexpr off_t kLongestLockFile = 4096;
 
 QByteArray nativeName(const QString &path) { return QFile::encodeName(path); }
 
@@ -56,11 +59,22 @@ std::chrono::seconds ageOf(const struct stat &info)
     return age < std::chrono::seconds::zero() ? -age : age; // a clock set back counts as well
 }
 
-// Looks at a lock file that QLockFile found in place and did not take over. It is stale when
-// it names no owner and is old enough, or when the owner it names has ended (QLockFile takes
-// such a lock over itself, unless it cannot remove it). A stale lock is removed while it is
-// held with flock(), as a live owner holds its own: only one start removes it, and never a
-// live owner's. On Stuck, *error says why it could not be removed.
+// True when a regular file at the lock's place is too long to be a lock file. QLockFile reads
+// a lock file it finds whole, line by line; such a file is never handed to it.
+bool isOversized(const QString &path)
+{
+    struct stat info { };
+    return ::lstat(nativeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode)
+        && info.st_size > kLongestLockFile;
+}
+
+// Looks at a lock file that QLockFile found in place and did not take over. Nobody holds it
+// with flock(), as a live owner holds its own, and it is stale: when it names no owner and is
+// old enough; at once when it is too long to be a lock file at all; when the owner it names
+// has ended (QLockFile takes such a lock over itself, unless it cannot remove it); or when it
+// names another host, whose process ids mean nothing here: the lock's folder is this
+// machine's own. A stale lock is removed while it is held with flock(): only one start
+// removes it, and never a live owner's. On Stuck, *error says why it could not be removed.
 LockPlace takeOverIfStale(const QLockFile &lock, int *error)
 {
     const QByteArray name = nativeName(lock.fileName());
@@ -74,9 +88,13 @@ LockPlace takeOverIfStale(const QLockFile &lock, int *error)
     }
     // A file that cannot even be opened names no owner either.
     qint64 pid = 0;
+    QString host;
     LockPlace place = LockPlace::Free;
-    if (fd >= 0 && lock.getLockInfo(&pid, nullptr, nullptr)) {
-        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+    if (fd >= 0 && info.st_size > kLongestLockFile) {
+        // Never an instance's, nor one on its way: stale.
+    } else if (fd >= 0 && lock.getLockInfo(&pid, &host, nullptr)) {
+        const bool otherHost = !host.isEmpty() && host != QSysInfo::machineHostName();
+        if (!otherHost && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH))
             place = LockPlace::Owned;
     } else if (ageOf(info) < kOwnerlessLockIsStaleAfter) {
         place = LockPlace::OwnerlessButYoung;
@@ -137,11 +155,16 @@ bool SingleInstance::tryToRun()
         if (const int error = clearWhatIsNoLockFile(path))
             return runUnguarded(QStringLiteral("cannot remove %1, which is no lock file: %2")
                                     .arg(path, QString::fromLocal8Bit(std::strerror(error))));
+        const bool oversized = isOversized(path);
         errno = 0;
-        if (m_lock.tryLock(0))
-            return true;
+        // Only this user may read the lock; the folder keeps everybody else out as well.
+        const mode_t before = ::umask(0077);
+        const bool locked = !oversized && m_lock.tryLock(0);
         const int error = errno;
-        if (m_lock.error() != QLockFile::LockFailedError) {
+        ::umask(before);
+        if (locked)
+            return true;
+        if (!oversized && m_lock.error() != QLockFile::LockFailedError) {
             // Not made at all (a read-only or full folder): no other instance is known to run.
             return runUnguarded(QStringLiteral("cannot make the lock file %1: %2")
                                     .arg(path, QString::fromLocal8Bit(std::strerror(error ? error : EIO))));
@@ -202,10 +225,11 @@ QString SingleInstance::socketPath() const
     return lock.dir().filePath(lock.completeBaseName() + QStringLiteral(".socket"));
 }
 
+// One name, whatever the program was started as (a link, another argv[0]): every start by
+// the user finds the same lock and the same socket.
 QString SingleInstance::defaultLockPath()
 {
-    return QDir(lockFolder(::geteuid()))
-        .filePath(QCoreApplication::applicationName() + QStringLiteral(".lock"));
+    return QDir(lockFolder(::geteuid())).filePath(QStringLiteral("Karunel.lock"));
 }
 
 } // namespace karunel

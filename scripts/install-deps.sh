@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Karunel needs, only those that are missing, as root or
 # through sudo:
-#   install-deps.sh run  [PACKAGE...]   building and running the program (scripts/run.sh)
-#   install-deps.sh test [PACKAGE...]   that, and the tools of the tests (scripts/test.sh)
+#   install-deps.sh run     [PACKAGE...]   building and running the program (scripts/run.sh)
+#   install-deps.sh package [PACKAGE...]   that, and what builds its Debian package (scripts/package.sh)
+#   install-deps.sh test    [PACKAGE...]   all that, and the tools of the tests (scripts/test.sh)
 set -euo pipefail
 
 # Building the program: the compiler, CMake and Qt's development files and tools, the
 # translation tools among them.
 build_packages=(
     g++ make cmake pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
+    qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools libfontconfig-dev
 )
 # Running it. Qt's X11 platform plugin and its JPEG reader come with libqt6gui6, which
 # qt6-base-dev brings; the fonts are those the program's own font names are mapped to, and
 # one that draws Devanagari for the Hindi translation.
 runtime_packages=(
-    fonts-dejavu-core fonts-lohit-deva
+    fonts-dejavu-core fonts-noto-ui-core
+)
+# Packing it: dpkg-shlibdeps finds the library packages the program depends on, and CPack
+# asks file(1) which of the packed files are programs.
+package_packages=(
+    dpkg-dev file
 )
 # Testing it: GoogleTest, the sanitizers' and fuzzer's runtime, the static checks, a private
 # X server with a window manager, the desktop-file, AppStream and MIME validators, and what
@@ -25,16 +31,17 @@ test_packages=(
     clang libclang-rt-14-dev clang-format clang-tidy clazy cppcheck valgrind
     xvfb xauth x11-utils xclip xdotool openbox poppler-utils
     desktop-file-utils appstream shared-mime-info libxml2-utils
-    dpkg-dev lintian mandoc groff-base man-db
+    lintian mandoc groff-base man-db
     libx11-dev libxdamage-dev
 )
 
 mode=${1:-}
 case $mode in
 run) packages=("${build_packages[@]}" "${runtime_packages[@]}") ;;
-test) packages=("${build_packages[@]}" "${runtime_packages[@]}" "${test_packages[@]}") ;;
+package) packages=("${build_packages[@]}" "${runtime_packages[@]}" "${package_packages[@]}") ;;
+test) packages=("${build_packages[@]}" "${runtime_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
 *)
-    echo "usage: $0 run|test [PACKAGE...]" >&2
+    echo "usage: $0 run|package|test [PACKAGE...]" >&2
     exit 2
     ;;
 esac

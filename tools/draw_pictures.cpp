@@ -3,8 +3,10 @@
 //   build/tools/draw_pictures resources
 // and commit what it drew; the program embeds the files and never runs this. The sign
 // pictures (shown at 200 x 200) and the bead pictures (100 x 100) are drawn at twice that
-// size, so they stay sharp on screens scaled to 200%.
+// size, so they stay sharp on screens scaled to 200%. A sign picture leaves room along its
+// bottom for the sign's name, which the program draws there in the reader's language.
 #include "engine_text.h"
+#include "pictures.h"
 #include "sun_sign.h"
 
 #include <QDir>
@@ -65,17 +67,6 @@ QFont fontOf(qreal pixelSize, bool bold)
     return font;
 }
 
-// Draws text centred on (cx, baseline) as a filled outline, so it stays crisp.
-void drawCentred(
-    QPainter &p, const QString &text, const QFont &font, qreal cx, qreal baseline, const QBrush &brush)
-{
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    const QRectF box = path.boundingRect();
-    path.translate(cx - box.center().x(), baseline);
-    p.fillPath(path, brush);
-}
-
 // A glyph's outline scaled to fit a square and centred on a point.
 QPainterPath glyphPath(char16_t glyph, qreal size, QPointF centre)
 {
@@ -98,7 +89,7 @@ QImage square(int size, QImage::Format format, Qt::GlobalColor colour)
     return image;
 }
 
-// A sign's picture: its glyph and name on a field in its element's colours.
+// A sign's picture: its glyph on a field in its element's colours.
 QImage drawSign(std::size_t index, int size)
 {
     const SunSignRecord &sign = sunSignTable()[index];
@@ -135,9 +126,6 @@ QImage drawSign(std::size_t index, int size)
     p.setPen(QPen(QColor(0, 0, 0, 160), 3 * s));
     p.drawPath(glyph);
     p.fillPath(glyph, gold);
-
-    drawCentred(
-        p, fromEngine(sign.name).toUpper(), fontOf(17 * s, true), 100 * s, 187 * s, QColor(245, 240, 225));
     return image;
 }
 
@@ -231,7 +219,7 @@ QImage drawPlaceholder(int size)
     p.setPen(Qt::NoPen);
     p.setBrush(sun);
     p.drawEllipse(centre, 26 * s, 26 * s);
-    drawCentred(p, QStringLiteral("?"), fontOf(34 * s, true), 100 * s, 112 * s, QColor(60, 25, 0));
+    drawCentredText(p, QStringLiteral("?"), fontOf(34 * s, true), 100 * s, 112 * s, QColor(60, 25, 0));
     return image;
 }
 

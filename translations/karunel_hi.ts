@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>This bead is said to be a remedy to cure the dullness of mind and the halting speech that astrologers blame on a weak Mercury. Linked to the four Vedas, it is a favourite of students before examinations and of teachers, writers, lawyers and all who must speak in public. Its wearers value it for a sharper memory and for the right word at the right moment.</source>
-        <translation>कहा जाता है कि यह रुद्राक्ष मन की सुस्ती और अटक-अटककर बोलने की उस समस्या का उपाय है, जिसका कारण ज्योतिषी कमज़ोर बुध को मानते हैं। चारों वेदों से जुड़ा यह रुद्राक्ष परीक्षा से पहले विद्यार्थियों का, और शिक्षकों, लेखकों, वकीलों तथा सबके सामने बोलने वाले सभी लोगों का प्रिय है। इसे धारण करने वाले इसे तेज़ याददाश्त के लिए और सही समय पर सही शब्द सूझने के लिए महत्व देते हैं।</translation>
+        <translation>कहा जाता है कि यह रुद्राक्ष मन की सुस्ती और अटक-अटककर बोलने की उस समस्या का उपाय है, जिसका कारण ज्योतिषी कमज़ोर बुध को मानते हैं। चारों वेदों से जुड़ा यह रुद्राक्ष परीक्षा से पहले विद्यार्थियों का, और शिक्षकों, लेखकों, वकीलों तथा सार्वजनिक रूप से बोलने वाले सभी लोगों का प्रिय है। पहनने वाले इसे तेज़ याददाश्त और सही समय पर सही शब्द सूझने के लिए बहुमूल्य मानते हैं।</translation>
     </message>
     <message>
         <source>God Brahma</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This bead is said to be a remedy to cure the harsh effects of Saturn, and many wear it through the long seven and a half years of Saturn&apos;s trial. Traders and shopkeepers are especially fond of it, in the hope of steady trade and a recovery from losses.</source>
-        <translation>कहा जाता है कि यह रुद्राक्ष शनि के कठोर प्रभावों का उपाय है, और बहुत-से लोग शनि की साढ़ेसाती के लंबे साढ़े सात वर्षों में इसे धारण करते हैं। व्यापारी और दुकानदार इसे विशेष रूप से पसंद करते हैं, इस आशा में कि व्यापार स्थिर चले और घाटे की भरपाई हो।</translation>
+        <translation>कहा जाता है कि यह रुद्राक्ष शनि के कठोर प्रभावों का उपाय है, और बहुत-से लोग शनि की साढ़ेसाती के लंबे दौर में इसे धारण करते हैं। व्यापारी और दुकानदार इसे विशेष रूप से पसंद करते हैं, इस आशा में कि व्यापार स्थिर चले और घाटे की भरपाई हो।</translation>
     </message>
     <message>
         <source>Goddess Mahalaxmi</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>NA</source>
-        <translation>लागू नहीं</translation>
+        <translation>कोई नहीं</translation>
     </message>
     <message>
         <source>Brain , Skin, Blood</source>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>This bead improves your intuitive and psychic thinking. This has high energy powers. You will also become sensitive and articulate.</source>
-        <translation>यह रुद्राक्ष आपकी अंतर्ज्ञान-शक्ति और परामानसिक चिंतन को निखारता है। इसमें उच्च ऊर्जा-शक्तियाँ हैं। इससे आप संवेदनशील भी बनेंगे और अपनी बात अच्छी तरह कह सकेंगे।</translation>
+        <translation>यह रुद्राक्ष आपके अंतर्ज्ञान और अतींद्रिय बोध को निखारता है। इसकी ऊर्जा बहुत प्रबल है। इससे आप संवेदनशील भी बनेंगे और अपनी बात अच्छी तरह कह सकेंगे।</translation>
     </message>
     <message>
         <source>Lord Pashupati</source>
@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>Symbol Of</source>
-        <translation>किसका प्रतीक</translation>
+        <translation>संबंधित देवता</translation>
     </message>
     <message>
         <source>Ruling Planet</source>
@@ -691,11 +691,11 @@
     </message>
     <message>
         <source>You may be pioneers in your fields, forever eager to go first where nobody has yet marked out the way. Courage comes easily to you, and you meet a challenge head on rather than waiting for it to go away. Your energy is infectious: when you believe in an idea, you carry the people around you along with your enthusiasm. You are honest and direct, and you say what you mean, so others always know where they stand. You recover quickly from setbacks and rarely hold a grudge for long. A new project, a new sport or a new city excites you more than comfort ever could. You are generous with your time when a friend needs help, and you protect the people you love fiercely. At your best you are a bold, warm and tireless leader.</source>
-        <translation>आप अपने क्षेत्र में राह दिखाने वाले अग्रणी हो सकते हैं, जो हमेशा वहाँ सबसे पहले जाने को उत्सुक रहते हैं जहाँ अभी तक किसी ने रास्ता नहीं बनाया। साहस आपमें स्वाभाविक है, और आप चुनौती के टल जाने की राह देखने के बजाय उसका सीधा सामना करते हैं। आपकी ऊर्जा दूसरों में भी जोश भर देती है: जब आप किसी विचार पर विश्वास करते हैं, तो अपने उत्साह से आसपास के लोगों को भी साथ ले चलते हैं। आप ईमानदार और स्पष्टवादी हैं, जो मन में होता है वही कहते हैं, इसलिए दूसरों को हमेशा पता रहता है कि वे आपके साथ कहाँ खड़े हैं। आप असफलताओं से जल्दी उबर जाते हैं और शायद ही कभी लंबे समय तक मन में बैर रखते हैं। कोई नई परियोजना, नया खेल या नया शहर आपको जितना रोमांचित करता है, उतना आराम कभी नहीं कर सकता। जब किसी मित्र को मदद चाहिए, तो आप खुले मन से अपना समय देते हैं, और अपने प्रियजनों की पूरी ताकत से रक्षा करते हैं। अपने सबसे अच्छे रूप में आप एक साहसी, स्नेही और अथक नेता हैं।</translation>
+        <translation>आप अपने क्षेत्र में राह दिखाने वाले अग्रणी हो सकते हैं, जो हमेशा वहाँ सबसे पहले जाने को उत्सुक रहते हैं जहाँ अभी तक किसी ने रास्ता नहीं बनाया। साहस आपमें स्वाभाविक है, और आप चुनौती के टल जाने की राह देखने के बजाय उसका सीधा सामना करते हैं। आपकी ऊर्जा दूसरों में भी जोश भर देती है: जब आप किसी विचार पर विश्वास करते हैं, तो अपने उत्साह से आसपास के लोगों को भी साथ ले चलते हैं। आप ईमानदार और स्पष्टवादी हैं, जो मन में होता है वही कहते हैं, इसलिए लोगों को कभी अंदाज़ा नहीं लगाना पड़ता कि आप क्या सोचते हैं। आप असफलताओं से जल्दी उबर जाते हैं और शायद ही कभी लंबे समय तक मन में बैर रखते हैं। कोई नई परियोजना, नया खेल या नया शहर आपको जितना रोमांचित करता है, उतना आराम कभी नहीं कर सकता। जब किसी मित्र को मदद चाहिए, तो आप खुले मन से अपना समय देते हैं, और अपने प्रियजनों की पूरी ताकत से रक्षा करते हैं। अपने सबसे अच्छे रूप में आप एक साहसी, स्नेही और अथक नेता हैं।</translation>
     </message>
     <message>
         <source>You may be arrogant and domineering. When you are sure you are right, you can push your view through without listening, and quieter people may feel run over. Your patience is thin, and you may abandon a task once its first excitement has faded, leaving others to finish what you started. You can be quick to anger and say hard things in the heat of the moment, even if you forget them an hour later. Competition brings out your best, but it can also make you treat friends as rivals. Learning to pause before you act, and to let others lead now and then, will make your natural courage more effective.</source>
-        <translation>आप अहंकारी और दूसरों पर हावी होने वाले हो सकते हैं। जब आपको यकीन होता है कि आप सही हैं, तो आप बिना सुने अपनी बात मनवा सकते हैं, और शांत स्वभाव के लोग खुद को कुचला हुआ महसूस कर सकते हैं। आपमें धैर्य कम है; किसी काम का शुरुआती जोश उतरते ही आप उसे छोड़ सकते हैं, और आपका शुरू किया काम दूसरों को पूरा करना पड़ता है। आपको जल्दी गुस्सा आ सकता है और आवेश में आप कड़वी बातें कह सकते हैं, भले ही घंटे भर बाद उन्हें भूल जाएँ। प्रतिस्पर्धा आपका सबसे अच्छा रूप सामने लाती है, पर उसके कारण आप मित्रों को भी प्रतिद्वंद्वी समझने लग सकते हैं। कुछ करने से पहले ठहरना और कभी-कभी दूसरों को आगे चलने देना सीखें, तो आपका स्वाभाविक साहस और भी कारगर होगा।</translation>
+        <translation>आप अहंकारी और दूसरों पर हावी होने वाले हो सकते हैं। जब आपको यकीन होता है कि आप सही हैं, तो आप बिना सुने अपनी बात मनवा सकते हैं, और शांत स्वभाव के लोगों को लग सकता है कि उनकी बात दबा दी गई। आपमें धैर्य कम है; किसी काम का शुरुआती जोश उतरते ही आप उसे छोड़ सकते हैं, और आपका शुरू किया काम दूसरों को पूरा करना पड़ता है। आपको जल्दी गुस्सा आ सकता है और आवेश में आप कड़वी बातें कह सकते हैं, भले ही घंटे भर बाद उन्हें भूल जाएँ। प्रतिस्पर्धा आपका सबसे अच्छा रूप सामने लाती है, पर उसके कारण आप मित्रों को भी प्रतिद्वंद्वी समझने लग सकते हैं। कुछ करने से पहले ठहरना और कभी-कभी दूसरों को आगे चलने देना सीखें, तो आपका स्वाभाविक साहस और भी कारगर होगा।</translation>
     </message>
     <message>
         <source>Taurus</source>
@@ -739,7 +739,7 @@
     </message>
     <message>
         <source>You are patient and enduring in nature. Once you commit to a goal you work towards it steadily, and you rarely give up halfway. People trust you because you are dependable: you keep your promises and turn up when you said you would. You have a strong practical sense and a good head for money, and you prefer to build something solid over time rather than chase quick rewards. You love comfort and beauty, whether in good food, music, a well-kept garden or a carefully furnished home. Your calm presence steadies others in a crisis. You are loyal and affectionate to the people you love, and your friendships tend to last for decades. Your senses are keen, and birdsong at dawn, soft linen or the smell of rain on dry earth can please you for hours.</source>
-        <translation>आप स्वभाव से धैर्यवान और सहनशील हैं। एक बार कोई लक्ष्य तय कर लें, तो उसकी ओर लगातार बढ़ते हैं और बीच में शायद ही कभी हार मानते हैं। लोग आप पर भरोसा करते हैं क्योंकि आप विश्वसनीय हैं: आप अपने वादे निभाते हैं और जब आने को कहते हैं, तब आते हैं। आपमें गहरी व्यावहारिक समझ है और पैसों की अच्छी परख है, और आप जल्दी मिलने वाले लाभ के पीछे भागने के बजाय समय के साथ कुछ ठोस बनाना पसंद करते हैं। आपको आराम और सुंदरता प्रिय है, चाहे वह अच्छे भोजन में हो, संगीत में, सँवरे हुए बगीचे में या सलीके से सजे घर में। संकट के समय आपकी शांत उपस्थिति दूसरों को सँभाल लेती है। आप अपने प्रियजनों के प्रति वफ़ादार और स्नेही हैं, और आपकी दोस्तियाँ अक्सर दशकों तक चलती हैं। आपकी इंद्रियाँ तीक्ष्ण हैं; भोर में चिड़ियों की चहचहाहट, मुलायम सूती कपड़ा या सूखी धरती पर पड़ी बारिश की सोंधी गंध आपको घंटों आनंद दे सकती है।</translation>
+        <translation>आप स्वभाव से धैर्यवान और सहनशील हैं। एक बार कोई लक्ष्य तय कर लें, तो उसकी ओर लगातार बढ़ते हैं और बीच में शायद ही कभी हार मानते हैं। लोग आप पर भरोसा करते हैं क्योंकि आप विश्वसनीय हैं: आप अपने वादे निभाते हैं और जब आने को कहते हैं, तब आते हैं। आपमें गहरी व्यावहारिक समझ है और पैसों की अच्छी परख है, और आप जल्दी मिलने वाले लाभ के पीछे भागने के बजाय समय के साथ कुछ ठोस बनाना पसंद करते हैं। आपको आराम और सुंदरता प्रिय है, चाहे वह अच्छे भोजन में हो, संगीत में, सँवरे हुए बगीचे में या सलीके से सजे घर में। संकट के समय आपकी शांत उपस्थिति दूसरों को सँभाल लेती है। आप अपने प्रियजनों के प्रति वफ़ादार और स्नेही हैं, और आपकी दोस्ती अक्सर दशकों तक निभती है। आपकी इंद्रियाँ तीक्ष्ण हैं; भोर में चिड़ियों की चहचहाहट, मुलायम लिनन या सूखी धरती पर पड़ी बारिश की सोंधी गंध आपको घंटों आनंद दे सकती है।</translation>
     </message>
     <message>
         <source>You are very stubborn and inflexible. Once you have made up your mind, no argument will move you, even when the facts have changed. You dislike change so much that you may stay too long in a job or a relationship that no longer suits you. Your love of comfort can slide into laziness or overindulgence, and you can be possessive of people and belongings. When finally provoked, your anger is slow to cool.</source>
@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>You are inconsistent in your performance. You start many things with real enthusiasm but lose interest when the novelty wears off, so promising work may be left unfinished. You may skim the surface of a subject instead of mastering it. You can be changeable in your moods and opinions, which leaves others unsure what to expect from you. When bored you may gossip or exaggerate, and you can talk your way out of commitments. Your mind so seldom rests that nervous strain can build up and leave you scattered and on edge.</source>
-        <translation>आपके काम में निरंतरता नहीं रहती। आप कई काम सच्चे उत्साह से शुरू करते हैं, पर नयापन खत्म होते ही आपकी रुचि घट जाती है, इसलिए अच्छा-खासा काम अधूरा रह सकता है। आप किसी विषय में महारत हासिल करने के बजाय उसे ऊपर-ऊपर से छूकर छोड़ सकते हैं। आपकी मनोदशा और राय जल्दी बदल सकती हैं, जिससे दूसरों को समझ नहीं आता कि आपसे क्या उम्मीद करें। ऊब जाने पर आप गपशप कर सकते हैं या बातें बढ़ा-चढ़ाकर कह सकते हैं, और बातों के सहारे अपनी ज़िम्मेदारियों से निकल सकते हैं। आपका मन इतना कम आराम करता है कि मानसिक तनाव जमा होकर आपको बिखरा हुआ और बेचैन कर सकता है।</translation>
+        <translation>आपके काम में निरंतरता नहीं रहती। आप कई काम सच्चे उत्साह से शुरू करते हैं, पर नयापन खत्म होते ही आपकी रुचि घट जाती है, इसलिए संभावनाओं से भरा काम भी अधूरा रह सकता है। आप किसी विषय में महारत हासिल करने के बजाय उसे ऊपर-ऊपर से छूकर छोड़ सकते हैं। आपकी मनोदशा और राय जल्दी बदल सकती हैं, जिससे दूसरों को समझ नहीं आता कि आपसे क्या उम्मीद करें। ऊब जाने पर आप गपशप कर सकते हैं या बातें बढ़ा-चढ़ाकर कह सकते हैं, और बातों के सहारे अपनी ज़िम्मेदारियों से निकल सकते हैं। आपका मन इतना कम आराम करता है कि मानसिक तनाव जमा होकर आपको बिखरा हुआ और बेचैन कर सकता है।</translation>
     </message>
     <message>
         <source>Cancer</source>
@@ -907,7 +907,7 @@
     </message>
     <message>
         <source>Your need for neatness and perfection can make you hypercritical, both of others and of yourself. You may worry over small details until you lose sight of the larger picture. You can be fussy, nervous and hard to please, and your comments, however well meant, may sound like nagging. Learn to accept that good is often good enough.</source>
-        <translation>साफ़-सुथरेपन और पूर्णता की आपकी चाह आपको दूसरों के प्रति भी और अपने प्रति भी हद से ज़्यादा आलोचनात्मक बना सकती है। आप छोटी-छोटी बारीकियों की इतनी चिंता कर सकते हैं कि बड़ी तस्वीर नज़र से ओझल हो जाए। आप नुक्ताचीं, घबराए हुए और मुश्किल से संतुष्ट होने वाले हो सकते हैं, और आपकी टिप्पणियाँ, चाहे कितनी भी नेक नीयत से की गई हों, टोका-टाकी जैसी लग सकती हैं। यह मानना सीखें कि अच्छा अक्सर काफ़ी अच्छा होता है।</translation>
+        <translation>साफ़-सुथरेपन और पूर्णता की आपकी चाह आपको दूसरों के प्रति भी और अपने प्रति भी हद से ज़्यादा आलोचनात्मक बना सकती है। आप छोटी-छोटी बारीकियों की इतनी चिंता कर सकते हैं कि बड़ी तस्वीर नज़र से ओझल हो जाए। आप मीन-मेख निकालने वाले, घबराए हुए और मुश्किल से संतुष्ट होने वाले हो सकते हैं, और आपकी टिप्पणियाँ, चाहे कितनी भी नेक नीयत से की गई हों, टोका-टाकी जैसी लग सकती हैं। यह मानना सीखें कि हर चीज़ का पूर्ण होना ज़रूरी नहीं; अक्सर अच्छा होना ही काफ़ी है।</translation>
     </message>
     <message>
         <source>Libra</source>
@@ -919,7 +919,7 @@
     </message>
     <message>
         <source>Opal</source>
-        <translation>ओपल</translation>
+        <translation>दूधिया पत्थर</translation>
     </message>
     <message>
         <source>Aquarius, Gemini</source>
@@ -935,7 +935,7 @@
     </message>
     <message>
         <source>You cannot make up your mind quickly, and you may weigh every choice so long that the moment passes. You hate conflict, so you may agree with people just to keep the peace, or hide your real opinions. At times you may be superficial or flirtatious. You lean so heavily on other people&apos;s approval that your own judgement, which is sounder than you think, goes unused.</source>
-        <translation>आप जल्दी निर्णय नहीं ले पाते, और हर विकल्प को इतनी देर तक तौल सकते हैं कि मौका ही निकल जाए। आपको टकराव से नफ़रत है, इसलिए आप केवल शांति बनाए रखने के लिए लोगों की हाँ में हाँ मिला सकते हैं या अपनी असली राय छिपा सकते हैं। कभी-कभी आप सतही या इश्कमिज़ाज हो सकते हैं। आप दूसरों की स्वीकृति पर इतना निर्भर रहते हैं कि आपकी अपनी समझ, जो आपके अनुमान से कहीं ज़्यादा ठोस है, काम में ही नहीं आती।</translation>
+        <translation>आप जल्दी निर्णय नहीं ले पाते, और हर विकल्प को इतनी देर तक तौल सकते हैं कि मौका ही निकल जाए। आपको टकराव से नफ़रत है, इसलिए आप केवल शांति बनाए रखने के लिए लोगों की हाँ में हाँ मिला सकते हैं या अपनी असली राय छिपा सकते हैं। कभी-कभी आप सतही या दिलफेंक हो सकते हैं। आप दूसरों की स्वीकृति पर इतना निर्भर रहते हैं कि आपकी अपनी समझ, जो आपके अनुमान से कहीं ज़्यादा ठोस है, काम में ही नहीं आती।</translation>
     </message>
     <message>
         <source>Scorpio</source>
@@ -955,7 +955,7 @@
     </message>
     <message>
         <source>Topaz</source>
-        <translation>टोपाज़</translation>
+        <translation>पुखराज</translation>
     </message>
     <message>
         <source>Cancer, Pisces</source>
@@ -971,7 +971,7 @@
     </message>
     <message>
         <source>Your bluntness may hurt a lot of people. You say exactly what you think, and you do not always consider how sharply your words will land. You can be jealous and possessive, and once betrayed you find it very hard to forgive or forget. You tend to be very secretive, keeping your own feelings hidden while wanting to know everything about others. When hurt, you may seek revenge or hold a grudge for years. Your need for control can make you suspicious and manipulative, even with the people closest to you.</source>
-        <translation>आपकी मुँहफट बातें बहुत-से लोगों को चोट पहुँचा सकती हैं। आप ठीक वही कहते हैं जो सोचते हैं, और हमेशा यह नहीं सोचते कि आपके शब्द कितनी तीखी चोट करेंगे। आप ईर्ष्यालु और अधिकार जताने वाले हो सकते हैं, और एक बार धोखा खाने के बाद आपके लिए माफ़ करना या भूलना बहुत कठिन होता है। आप बहुत रहस्यमय रहते हैं; अपनी भावनाएँ छिपाए रखते हैं, पर दूसरों के बारे में सब कुछ जानना चाहते हैं। आहत होने पर आप बदला लेना चाह सकते हैं या बरसों तक मन में बैर पाल सकते हैं। सब कुछ अपने नियंत्रण में रखने की आपकी चाह आपको शक्की और चालबाज़ बना सकती है, अपने सबसे करीबी लोगों के साथ भी।</translation>
+        <translation>आपकी मुँहफट बातें बहुत-से लोगों को चोट पहुँचा सकती हैं। आप ठीक वही कहते हैं जो सोचते हैं, और हमेशा यह नहीं सोचते कि आपके शब्द कितनी तीखी चोट करेंगे। आप ईर्ष्यालु और अधिकार जताने वाले हो सकते हैं, और एक बार धोखा खाने के बाद आपके लिए माफ़ करना या भूलना बहुत कठिन होता है। आप अपनी बातें बहुत छिपाकर रखते हैं; अपनी भावनाएँ किसी पर ज़ाहिर नहीं होने देते, पर दूसरों के बारे में सब कुछ जानना चाहते हैं। आहत होने पर आप बदला लेना चाह सकते हैं या बरसों तक मन में बैर पाल सकते हैं। सब कुछ अपने नियंत्रण में रखने की आपकी चाह आपको शक्की और चालबाज़ बना सकती है, अपने सबसे करीबी लोगों के साथ भी।</translation>
     </message>
     <message>
         <source>Sagittarius</source>
@@ -987,7 +987,7 @@
     </message>
     <message>
         <source>Purple</source>
-        <translation>बैंगनी</translation>
+        <translation>जामुनी</translation>
     </message>
     <message>
         <source>Thursday</source>
@@ -1035,7 +1035,7 @@
     </message>
     <message>
         <source>Garnet</source>
-        <translation>गार्नेट</translation>
+        <translation>तामड़ा</translation>
     </message>
     <message>
         <source>Taurus, Virgo</source>
@@ -1047,7 +1047,7 @@
     </message>
     <message>
         <source>You are people with a traditional frame of mind. You respect experience, hard work and the lessons of the past, and you build your life on firm foundations. You are ambitious and disciplined, and you are prepared to climb slowly and steadily towards the top, one careful step at a time. Responsibility does not frighten you; you are often the one others rely on to keep things running. You are practical and patient, and you plan for the long term rather than for quick rewards. Your dry sense of humour often surprises people who think you are always serious. You are loyal to your family and always faithful to your word. With age you tend to grow warmer and more relaxed, and your success often comes later in life, but it lasts.</source>
-        <translation>आप परंपरागत सोच वाले लोग हैं। आप अनुभव, कड़ी मेहनत और अतीत की सीखों का सम्मान करते हैं, और अपना जीवन मज़बूत नींव पर खड़ा करते हैं। आप महत्वाकांक्षी और अनुशासित हैं, और एक-एक कदम सावधानी से रखते हुए धीरे-धीरे, लगातार शिखर की ओर चढ़ने को तैयार रहते हैं। ज़िम्मेदारी से आप नहीं डरते; अक्सर आप ही वह व्यक्ति होते हैं जिसके भरोसे दूसरे काम चलता रखते हैं। आप व्यावहारिक और धैर्यवान हैं, और जल्दी मिलने वाले लाभ के बजाय लंबे समय की योजना बनाते हैं। आपका सूखा-सा, चुटीला हास्य अक्सर उन लोगों को चौंका देता है जो सोचते हैं कि आप हमेशा गंभीर रहते हैं। आप अपने परिवार के प्रति वफ़ादार हैं और अपनी बात के हमेशा पक्के हैं। उम्र के साथ आप अधिक आत्मीय और सहज होते जाते हैं, और आपकी सफलता अक्सर जीवन में देर से आती है, पर टिकाऊ होती है।</translation>
+        <translation>आप परंपरागत सोच वाले लोग हैं। आप अनुभव, कड़ी मेहनत और अतीत की सीखों का सम्मान करते हैं, और अपना जीवन मज़बूत नींव पर खड़ा करते हैं। आप महत्वाकांक्षी और अनुशासित हैं, और एक-एक कदम सावधानी से रखते हुए धीरे-धीरे, लगातार शिखर की ओर चढ़ने को तैयार रहते हैं। ज़िम्मेदारी से आप नहीं डरते; अक्सर आप ही वह व्यक्ति होते हैं जिसके भरोसे सारा काम चलता रहता है। आप व्यावहारिक और धैर्यवान हैं, और जल्दी मिलने वाले लाभ के बजाय लंबे समय की योजना बनाते हैं। संजीदा चेहरे से चुटकी लेने का आपका अंदाज़ अक्सर उन लोगों को चौंका देता है जो सोचते हैं कि आप हमेशा गंभीर रहते हैं। आप अपने परिवार के प्रति वफ़ादार हैं और अपनी बात के हमेशा पक्के हैं। उम्र के साथ आप अधिक आत्मीय और सहज होते जाते हैं, और आपकी सफलता अक्सर जीवन में देर से आती है, पर टिकाऊ होती है।</translation>
     </message>
     <message>
         <source>You are very rigid in nature and can hold on to your views and habits long after they have stopped serving you. You may be pessimistic, expecting the worst and finding it hard to enjoy success when it comes. Your drive to achieve can make you a workaholic who neglects family, friends and rest. You can seem cold or distant, hiding your feelings behind a reserved manner. At times you may judge people by their status or usefulness, and you can be stingy with money and praise alike. Allow yourself to unwind, and let others see the warmth you hide.</source>
@@ -1067,7 +1067,7 @@
     </message>
     <message>
         <source>Violet</source>
-        <translation>जामुनी</translation>
+        <translation>बैंगनी</translation>
     </message>
     <message>
         <source>Amethyst</source>
@@ -1103,7 +1103,7 @@
     </message>
     <message>
         <source>Aquamarine</source>
-        <translation>एक्वामरीन</translation>
+        <translation>बेरूज</translation>
     </message>
     <message>
         <source>Albert Einstein, Michelangelo, George Washington, Victor Hugo, Elizabeth Taylor</source>
@@ -1119,7 +1119,7 @@
     </message>
     <message>
         <source>Ludwig van Beethoven, Steven Spielberg, Taylor Swift, Jimi Hendrix, Brad Pitt, Kirk Douglas, Tina Turner</source>
-        <translation>लुडविग वान बीथोवन, स्टीवन स्पीलबर्ग, टेलर स्विफ़्ट, जिमी हेंड्रिक्स, ब्रैड पिट, कर्क डगलस, टीना टर्नर</translation>
+        <translation>लुडविग वैन बीथोवन, स्टीवन स्पीलबर्ग, टेलर स्विफ़्ट, जिमी हेंड्रिक्स, ब्रैड पिट, कर्क डगलस, टीना टर्नर</translation>
     </message>
 </context>
 <context>
@@ -1149,7 +1149,7 @@
     <name>karunel::PrintView</name>
     <message>
         <source>Karunel reading</source>
-        <translation>Karunel रीडिंग</translation>
+        <translation>Karunel फलादेश</translation>
     </message>
 </context>
 <context>
@@ -1330,7 +1330,7 @@
     <name>karunel::ResultWindow</name>
     <message>
         <source>Join the busiest astrology discussion board on the web at %1</source>
-        <translation>%1 पर वेब के सबसे व्यस्त ज्योतिष चर्चा मंच से जुड़ें</translation>
+        <translation>%1 पर वेब के सबसे सक्रिय ज्योतिष चर्चा मंच से जुड़ें</translation>
     </message>
     <message>
         <source>Opens the discussion board in your browser</source>
@@ -1338,7 +1338,7 @@
     </message>
     <message>
         <source>Reading</source>
-        <translation>रीडिंग</translation>
+        <translation>फलादेश</translation>
     </message>
     <message>
         <source>Sun Sign Details</source>
@@ -1382,7 +1382,7 @@
     </message>
     <message>
         <source>&amp;Print Reading...</source>
-        <translation>रीडिंग प्रिंट करें (&amp;P)...</translation>
+        <translation>फलादेश प्रिंट करें (&amp;P)...</translation>
     </message>
     <message>
         <source>Export as P&amp;DF...</source>
@@ -1398,12 +1398,12 @@
     </message>
     <message>
         <source>Karunel (*.bsr)</source>
-        <translation>Karunel रीडिंग (*.bsr)</translation>
+        <translation>Karunel फलादेश (*.bsr)</translation>
     </message>
     <message>
         <source>The reading could not be saved to %1.<byte value="xd"/>
 %2</source>
-        <translation>रीडिंग %1 में सहेजी नहीं जा सकी।<byte value="xd"/>
+        <translation>फलादेश %1 में सहेजा नहीं जा सका।<byte value="xd"/>
 %2</translation>
     </message>
     <message>
@@ -1417,7 +1417,7 @@
     <message>
         <source>The reading could not be exported to %1.<byte value="xd"/>
 %2</source>
-        <translation>रीडिंग की PDF फ़ाइल %1 में नहीं बनाई जा सकी।<byte value="xd"/>
+        <translation>फलादेश की PDF फ़ाइल %1 में नहीं बनाई जा सकी।<byte value="xd"/>
 %2</translation>
     </message>
     <message>
@@ -1481,11 +1481,11 @@
     </message>
     <message>
         <source>&amp;Open Previously Saved Reading</source>
-        <translation>पहले सहेजी गई रीडिंग खोलें (&amp;O)</translation>
+        <translation>पहले सहेजा गया फलादेश खोलें (&amp;O)</translation>
     </message>
     <message>
         <source>Enter your name and date of birth to get your Karunel Reading!</source>
-        <translation>अपनी Karunel रीडिंग पाने के लिए अपना नाम और जन्म तिथि भरें!</translation>
+        <translation>अपना Karunel फलादेश पाने के लिए अपना नाम और जन्म तिथि भरें!</translation>
     </message>
     <message>
         <source>Personal Details</source>
@@ -1513,7 +1513,7 @@
     </message>
     <message>
         <source>&amp;Get My Karunel Reading</source>
-        <translation>मेरी Karunel रीडिंग पाएँ (&amp;G)</translation>
+        <translation>मेरा Karunel फलादेश पाएँ (&amp;G)</translation>
     </message>
     <message>
         <source>Offers</source>
@@ -1521,7 +1521,7 @@
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
-        <translation>इस सॉफ़्टवेयर पर हमारे साथ अपनी साइट का ब्रांड भी लगाएँ। अपने पाठकों का जुड़ाव और अपनी साइट का ट्रैफ़िक बढ़ाएँ। यहाँ अपनी साइट का नाम &amp;&amp; लिंक लगाएँ। विवरण के लिए &quot;सहायता&quot; देखें। को-ब्रांडिंग की अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
+        <translation>इस सॉफ़्टवेयर पर हमारे साथ अपनी साइट का ब्रांड भी लगाएँ। अपने पाठकों का जुड़ाव और अपनी साइट का ट्रैफ़िक बढ़ाएँ। यहाँ अपनी साइट का नाम और लिंक लगाएँ। विवरण के लिए &quot;सहायता&quot; देखें। को-ब्रांडिंग की अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
@@ -1545,19 +1545,19 @@
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation>कृपया सही तारीख या महीना चुनें!</translation>
+        <translation>कृपया सही तिथि या महीना चुनें!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>कृपया सही तारीख या महीना चुनें!</translation>
+        <translation>कृपया सही तिथि या महीना चुनें!</translation>
     </message>
     <message>
         <source>Select the source file</source>
-        <translation>सहेजी गई रीडिंग की फ़ाइल चुनें</translation>
+        <translation>सहेजे गए फलादेश की फ़ाइल चुनें</translation>
     </message>
     <message>
         <source>Karunel (*.bsr)</source>
-        <translation>Karunel रीडिंग (*.bsr)</translation>
+        <translation>Karunel फलादेश (*.bsr)</translation>
     </message>
     <message>
         <source>Please Check The File.</source>

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 namespace karunel {
 
 // A label that can be clicked, shown with a hand-shaped pointer: plain text, drawn as a
@@ -13,6 +15,7 @@ class ClickableLabel : public QWidget {
     Q_OBJECT
 public:
     explicit ClickableLabel(QWidget *parent = nullptr);
+    ~ClickableLabel() override;
 
     QString text() const { return m_text; }
     void setText(const QString &text);
@@ -20,6 +23,8 @@ public:
     void setWordWrap(bool wrap);
     // One line of the text: what a label that sizes itself to its text would be.
     QSize sizeHint() const override;
+    // The height that the text's lines and their underlines take at this width.
+    int heightForWidth(int width) const override;
 
     // Exposes these labels to screen readers as links that can be pressed; once per program.
     static void installAccessibility();
@@ -35,12 +40,25 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // A box too short for the text's lines grows down to hold them (the same text in another
+    // language or script can take taller lines than the box was made for). Done when the
+    // label is shown and on every change while it is.
+    void holdText();
+
+    struct Lines;
+    // The text laid out at this width, kept until the text, the font or the wrapping changes.
+    const Lines &lines(int width) const;
+
     QString m_text;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool m_wordWrap = false;
     bool m_pressed = false;
+    mutable std::unique_ptr<Lines> m_lines;
 };
 
 } // namespace karunel

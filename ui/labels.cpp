@@ -5,16 +5,69 @@
 #include "pictures.h"
 #include "web_links.h"
 
+#include <QGlyphRun>
 #include <QLabel>
+#include <QRawFont>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace karunel {
+namespace {
+
+// Text in the Latin script, which the program's own fonts draw with their own lines; text in
+// another script comes from a font whose lines may be taller.
+bool isLatin(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        const QChar::Script script = c.script();
+        return script == QChar::Script_Latin || script == QChar::Script_Common
+            || script == QChar::Script_Inherited;
+    });
+}
+
+// The padding that keeps the first line of a label's text a pixel clear of its top edge, as
+// the tallest Latin letters are by themselves.
+int topPadding(const QLabel &label)
+{
+    const QString firstLine = label.text().section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
+    if (isLatin(firstLine))
+        return 0;
+    QTextLayout layout(firstLine, label.font(), &label);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(label.width());
+    layout.endLayout();
+    qreal top = 0;
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    for (const QGlyphRun &run : runs) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        for (const quint32 glyph : glyphs)
+            top = std::min(top, run.rawFont().boundingRect(glyph).top());
+    }
+    constexpr qreal kClearance = 1;
+    return std::max(0, int(std::ceil(kClearance - (line.ascent() + top))));
+}
+
+} // namespace
 
 void fitToText(QLabel *label)
 {
     // Cheaper than adjustSize(), which polishes the label ahead of its window.
     const QFontMetrics metrics = label->fontMetrics();
     const int margin = 2 * label->margin();
-    label->resize(metrics.horizontalAdvance(label->text()) + margin + 1, metrics.height() + margin);
+    const QString text = label->text();
+    const int height =
+        isLatin(text) ? metrics.height() : std::max(metrics.height(), metrics.size(0, text).height());
+    label->resize(metrics.horizontalAdvance(text) + margin + 1, height + margin);
+}
+
+void keepClearOfTopEdge(QLabel *label)
+{
+    QMargins margins = label->contentsMargins();
+    margins.setTop(topPadding(*label));
+    label->setContentsMargins(margins);
 }
 
 QString labelCaption(const QString &caption)

@@ -14,8 +14,14 @@ namespace karunel {
 
 class ClickableLabel;
 
-// Sizes a one-line label to its text, as a label that sizes itself would be.
+// Sizes a one-line label to its text, as a label that sizes itself would be: as tall as the
+// line its text takes, which in another script can be taller than the font's own.
 void fitToText(QLabel *label);
+
+// Pads a label's top so that the first line of its text keeps a pixel clear of the top edge,
+// as a line of Latin letters does by itself: Hindi's head line and the signs above it reach
+// higher.
+void keepClearOfTopEdge(QLabel *label);
 
 // A caption as a label shows it: "&&" is one "&", and a single "&" marks a mnemonic,
 // which a label does not draw.

@@ -7,9 +7,14 @@
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <fontconfig/fontconfig.h>
+
+#include <cmath>
 
 namespace karunel {
 namespace {
@@ -30,6 +35,15 @@ public:
 };
 
 } // namespace
+
+const QStringList &programFamilies()
+{
+    // DejaVu Sans is Verdana's close cousin in widths and x-height. It has no Devanagari, which
+    // Noto Sans Devanagari UI draws: it has a real bold face, so Hindi is bold where English is,
+    // and lines as tall as a Latin interface font's, so Hindi fits the program's fixed boxes.
+    static const QStringList families{QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans Devanagari UI")};
+    return families;
+}
 
 QFont verdana(qreal points, bool bold, bool underline)
 {
@@ -52,9 +66,8 @@ QFont msSansSerif(qreal points)
 void setUpLook()
 {
     QApplication::setStyle(new ProgramStyle);
-    // DejaVu Sans is Verdana's close cousin in widths and x-height.
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitutions(QStringLiteral("Verdana"), programFamilies());
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), programFamilies());
     // The style keeps pictures of buttons, lists and scroll bars keyed by the palette of each
     // window, and every reading makes new windows with new palettes: their pictures are never
     // drawn again, yet stay until a timer half a minute later, so memory would grow with
@@ -107,6 +120,30 @@ void silverScrollBars(QAbstractScrollArea *area)
     palette.setColor(QPalette::ButtonText, colours::kBlack);
     area->verticalScrollBar()->setPalette(palette);
     area->horizontalScrollBar()->setPalette(palette);
+}
+
+void showWholeLines(QTextEdit *box)
+{
+    const QTextDocument *document = box->document();
+    // The first line of its text, laid out as the box lays it out, tells how tall its lines
+    // are; the box may not have laid its text out yet. A line of the box holds far fewer
+    // than 200 characters.
+    QTextLayout layout(document->firstBlock().text().left(200), box->font(), box->viewport());
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    if (first.isValid())
+        first.setLineWidth(box->viewport()->width() - 2 * document->documentMargin());
+    layout.endLayout();
+    if (!first.isValid())
+        return;
+    const qreal line = first.height();
+    const qreal margin = document->documentMargin();
+    const int frame = 2 * box->frameWidth();
+    // A line may lose the last pixel row of its box, which lies below its glyphs.
+    const int lines = int((box->height() - frame - margin + 1) / line);
+    const int whole = frame + int(std::ceil(margin + lines * line));
+    if (lines > 0 && whole < box->height())
+        box->resize(box->width(), whole);
 }
 
 } // namespace karunel

@@ -2,10 +2,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QStringList>
 
 #include <thread>
 
 class QAbstractScrollArea;
+class QTextEdit;
 class QWidget;
 
 namespace karunel {
@@ -23,6 +25,10 @@ inline const QColor kNavy(0, 0, 128);
 inline const QColor kBlue(0, 0, 192);
 inline const QColor kRule(223, 38, 140);
 } // namespace colours
+
+// The families the program's texts are drawn in: DejaVu Sans, and for Devanagari, which it
+// lacks, a font with a real bold face.
+const QStringList &programFamilies();
 
 // The program's fonts by the names and point sizes it asks for.
 QFont verdana(qreal points, bool bold = false, bool underline = false);
@@ -58,5 +64,10 @@ private:
 
 // Silver scroll bars on a dark groove, readable beside black text boxes.
 void silverScrollBars(QAbstractScrollArea *area);
+
+// A text box that scrolls shows whole lines at rest: once its text is in, its height is cut
+// to its frame, the document's margin and as many whole lines as fit. Text in a script whose
+// lines are taller than a Latin font's would otherwise show a line cut through the middle.
+void showWholeLines(QTextEdit *box);
 
 } // namespace karunel

@@ -208,6 +208,8 @@ void MainWindow::load()
     const AdviceLists &advice = loadAdviceLists();
     dosPanel->setText(panelText(advice.dos));
     dontsPanel->setText(panelText(advice.donts));
+    for (QLabel *panel : {dosPanel, dontsPanel})
+        keepClearOfTopEdge(panel);
 
     dayList->setCurrentIndex(0);
     monthList->setCurrentIndex(0);

@@ -239,8 +239,12 @@ void ResultWindow::showDetails(const SunSignRecord &sign)
             continue;
         }
         controls.line->setText(value);
-        if (!controls.line->wordWrap())
+        if (!controls.line->wordWrap()) {
             fitToText(controls.line);
+            // As tall as its caption, so that both sit on one line whatever the scripts.
+            controls.line->resize(
+                controls.line->width(), std::max(controls.line->height(), controls.caption->height()));
+        }
         // A screen reader hears the caption with the value: "Element: Earth".
         controls.line->setAccessibleName(controls.caption->text() + QStringLiteral(": ") + value);
     }
@@ -261,6 +265,10 @@ void ResultWindow::showSunSign()
         return;
     const SunSignRecord &sign = sunSignTable()[*index];
     showDetails(sign);
+    for (const DetailControls &controls : details) {
+        if (controls.paragraph)
+            showWholeLines(controls.paragraph);
+    }
     signImage->setAccessibleName(tr("Picture of %1").arg(shownText("SunSignTable", sign.name)));
 }
 

@@ -39,16 +39,20 @@ void startUp(SingleInstance &instance, const QString &readingToOpen, ReadingHand
         return;
     }
     instance.releaseWhenProcessEnds();
-    desktop().seedRandom();
-    runUpdateReminder();
-    forms::loadMain().show();
-    randomizePromotion();
+    // Later starts find this instance from now on; the readings they hand over wait for the
+    // main window.
     if (handoff && instance.holdsLock()) {
         QObject::connect(handoff, &ReadingHandoff::readingHandedOver, handoff, &forms::openReading);
         handoff->listen();
     }
+    desktop().seedRandom();
+    runUpdateReminder();
+    forms::loadMain().show();
+    randomizePromotion();
     if (!readingToOpen.isEmpty())
         forms::openReading(readingToOpen);
+    if (handoff)
+        handoff->startDelivering();
 }
 
 } // namespace karunel

@@ -1,31 +1,54 @@
 // A reading handed to the running instance over its socket, and what is no reading.
+#include "../support/blocking_files.h"
+#include "../support/files.h"
+#include "../support/handing_over.h"
 #include "../support/program_test.h"
+#include "../support/read_only.h"
 
+#include "co_brand.h"
+#include "engine_text.h"
 #include "reading_handoff.h"
+#include "referral.h"
+#include "regular_file.h"
+#include "saved_reading.h"
+#include "scrambler.h"
+#include "settings_store.h"
+#include "shutdown.h"
+#include "single_instance.h"
+#include "sun_sign.h"
+#include "update_reminder.h"
+#include "web_links.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
+#include <climits>
+#include <cmath>
 #include <cstring>
+#include <fcntl.h>
+#include <functional>
 #include <future>
+#include <optional>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 using namespace karunel;
 
 namespace {
-
-// Hands a reading over from another thread, as a later start does from another process,
-// while this thread's event loop lets the running instance answer.
-std::future<bool> handOverElsewhere(const QString &socket, const QString &reading)
-{
-    return std::async(std::launch::async, [=] { return ReadingHandoff::handOver(socket, reading); });
-}
 
 // The address of a local socket file (the test's paths are short enough for one).
 sockaddr_un addressOf(const QString &path)
@@ -68,6 +91,48 @@ private:
     bool m_connected = false;
 };
 
+// A message as a start sends it: the path's length in four bytes, then the path.
+QByteArray framed(const QByteArray &path, quint32 length)
+{
+    QByteArray header(4, Qt::Uninitialized);
+    qToBigEndian(length, header.data());
+    return header + path;
+}
+
+// An instance that never takes a connection, as one that is stopped: its queue of
+// connections, one long, filled by the first.
+class StoppedInstance {
+public:
+    explicit StoppedInstance(const QString &path)
+    {
+        const sockaddr_un address = addressOf(path);
+        m_made = ::bind(m_listener, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
+            && ::listen(m_listener, 0) == 0;
+        // The first connection fills the queue; the next is refused for now.
+        while (m_made) {
+            const int waiting = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            m_waiting.push_back(waiting);
+            if (::connect(waiting, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+                break;
+        }
+    }
+    ~StoppedInstance()
+    {
+        for (const int waiting : m_waiting)
+            ::close(waiting);
+        ::close(m_listener);
+    }
+    StoppedInstance(const StoppedInstance &) = delete;
+    StoppedInstance &operator=(const StoppedInstance &) = delete;
+
+    bool made() const { return m_made; }
+
+private:
+    int m_listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    std::vector<int> m_waiting;
+    bool m_made = false;
+};
+
 // A socket file as a killed instance leaves it: bound once, nobody listening.
 bool leaveDeadSocket(const QString &path)
 {
@@ -91,6 +156,7 @@ private slots:
         QVERIFY(leaveDeadSocket(socket)); // a killed instance's socket keeps nobody out
         ReadingHandoff running(socket);
         QVERIFY(running.listen());
+        running.startDelivering();
         QSignalSpy handed(&running, &ReadingHandoff::readingHandedOver);
         // Only this user can reach it.
         QCOMPARE(QFileInfo(socket).permissions()
@@ -121,24 +187,24 @@ private slots:
     void whatIsNoReadingIsDroppedWithoutHarm_data()
     {
         QTest::addColumn<QByteArray>("message");
-        QTest::newRow("a line that never ends") << QByteArray("/home/asha/leo.bsr");
-        QTest::newRow("longer than any path") << QByteArray(8192, 'a');
-        QTest::newRow("a relative path") << QByteArray("leo.bsr\n");
-        QTest::newRow("an empty line") << QByteArray("\n");
-        QTest::newRow("a NUL inside") << QByteArray("/home/asha/le\0o.bsr\n", 20);
-        QTest::newRow("not UTF-8") << QByteArray("/home/\xff\xfe.bsr\n");
+        const QByteArray leo("/home/asha/leo.bsr");
+        QTest::newRow("a message that never ends") << framed(leo, 100);
+        QTest::newRow("only part of the length") << QByteArray("\0\0", 2);
+        QTest::newRow("longer than any path") << framed(QByteArray(8192, 'a'), 8192);
+        QTest::newRow("a relative path") << framed("leo.bsr", 7);
+        QTest::newRow("an empty path") << framed({}, 0);
+        QTest::newRow("a NUL inside") << framed(QByteArray("/home/asha/le\0o.bsr", 19), 19);
+        QTest::newRow("a line of text") << QByteArray("/home/asha/leo.bsr\n");
     }
 
     void whatIsNoReadingIsDroppedWithoutHarm()
     {
         QFETCH(QByteArray, message);
-        QTemporaryDir dir;
-        const QString socketPath = dir.filePath(QStringLiteral("Karunel.socket"));
-        ReadingHandoff running(socketPath);
-        QVERIFY(running.listen());
-        QSignalSpy handed(&running, &ReadingHandoff::readingHandedOver);
+        const ListeningHandoff running;
+        QVERIFY(running.listening);
+        QSignalSpy handed(&running.handoff, &ReadingHandoff::readingHandedOver);
 
-        const Stranger stranger(socketPath);
+        const Stranger stranger(running.socket);
         QVERIFY(stranger.connected());
         QVERIFY(stranger.send(message));
         // The instance hangs up: at once on what it refuses, after its patience on a line
@@ -147,9 +213,82 @@ private slots:
         QVERIFY(handed.isEmpty());
 
         // And goes on taking readings.
-        auto taken = handOverElsewhere(socketPath, QStringLiteral("/home/asha/leo.bsr"));
+        auto taken = handOverElsewhere(running.socket, QStringLiteral("/home/asha/leo.bsr"));
         QTRY_COMPARE(handed.size(), 1);
         QVERIFY(taken.get());
+    }
+
+    // Whatever bytes a file's name holds go over as they are, and come out as the path that
+    // opens that file.
+    void namesGoOverByteForByte_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("a line feed inside") << QByteArray("new\nline.bsr");
+        QTest::newRow("a line feed, then another file's name") << QByteArray("x.bsr\ny.bsr");
+        QTest::newRow("a carriage return and blanks") << QByteArray(" le o\r.bsr ");
+        QTest::newRow("a Latin-1 byte") << QByteArray("caf\xe9.bsr");
+        QTest::newRow("UTF-8 beside a stray byte") << QByteArray("caf\xc3\xa9\xe9.bsr");
+        QTest::newRow("an overlong slash") << QByteArray("a\xc0\xaf.bsr");
+        QTest::newRow("half a surrogate pair") << QByteArray("\xed\xa0\x80.bsr");
+        QTest::newRow("a sequence cut short") << QByteArray("\xf0\x9f\x98.bsr");
+        QTest::newRow("a character beyond the BMP") << QByteArray("\xf0\x9f\x98\x80.bsr");
+    }
+
+    void namesGoOverByteForByte()
+    {
+        QFETCH(QByteArray, name);
+        const ListeningHandoff running;
+        QVERIFY(running.listening);
+        QSignalSpy handed(&running.handoff, &ReadingHandoff::readingHandedOver);
+        const QByteArray path = QFile::encodeName(running.dir.path()) + '/' + name;
+
+        auto taken = handOverElsewhere(running.socket, pathFromNative(path));
+        QTRY_COMPARE(handed.size(), 1);
+        QVERIFY(taken.get());
+        QCOMPARE(nativePath(handed[0][0].toString()), path);
+    }
+
+    void theLongestPathGoesOver()
+    {
+        const ListeningHandoff running;
+        QVERIFY(running.listening);
+        QSignalSpy handed(&running.handoff, &ReadingHandoff::readingHandedOver);
+        const QString longest = QLatin1Char('/') + QString(PATH_MAX - 1, QLatin1Char('a'));
+
+        QVERIFY(!handOverElsewhere(running.socket, longest + QLatin1Char('a')).get());
+        auto taken = handOverElsewhere(running.socket, longest);
+        QTRY_COMPARE(handed.size(), 1);
+        QVERIFY(taken.get());
+        QCOMPARE(handed[0][0].toString(), longest);
+    }
+
+    // A start waits three seconds at most in all, even on an instance that is stopped with its
+    // queue of connections full; then it gives up.
+    void aStoppedInstanceIsNotWaitedOnForEver()
+    {
+        QTemporaryDir dir;
+        const QString socket = dir.filePath(QStringLiteral("Karunel.socket"));
+        const StoppedInstance stopped(socket);
+        QVERIFY(stopped.made());
+        const NoWaitGuard guard(10);
+        QVERIFY(!ReadingHandoff::handOver(socket, QStringLiteral("/home/asha/leo.bsr")));
+    }
+
+    // A start that gave up on an instance that did not answer in time (stopped, say) leaves
+    // nothing behind: once the instance runs again it does not open the reading after all.
+    void aReadingGivenUpOnNeverOpens()
+    {
+        const ListeningHandoff running;
+        QVERIFY(running.listening);
+        QSignalSpy handed(&running.handoff, &ReadingHandoff::readingHandedOver);
+
+        // This thread runs no events while the start waits: the instance is as good as stopped.
+        QVERIFY(!handOverElsewhere(running.socket, QStringLiteral("/home/asha/leo.bsr")).get());
+        auto taken = handOverElsewhere(running.socket, QStringLiteral("/home/asha/virgo.bsr"));
+        QTRY_VERIFY(isOver(taken));
+        QVERIFY(taken.get());
+        QTRY_COMPARE(handed.size(), 1);
+        QCOMPARE(handed[0][0].toString(), QStringLiteral("/home/asha/virgo.bsr"));
     }
 };
 

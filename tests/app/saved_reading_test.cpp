@@ -1,16 +1,54 @@
 // The saved-reading format: its bytes, its first line read with a bound, its suffix.
+#include "../support/blocking_files.h"
 #include "../support/files.h"
+#include "../support/handing_over.h"
+#include "../support/program_test.h"
+#include "../support/read_only.h"
 
+#include "co_brand.h"
+#include "engine_text.h"
+#include "reading_handoff.h"
+#include "referral.h"
+#include "regular_file.h"
 #include "saved_reading.h"
+#include "scrambler.h"
+#include "settings_store.h"
+#include "shutdown.h"
+#include "single_instance.h"
+#include "sun_sign.h"
+#include "update_reminder.h"
+#include "web_links.h"
 
+#include <QDir>
 #include <QFile>
-#include <QObject>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <future>
+#include <optional>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace karunel;
 
-class SavedReadingTest : public QObject {
+class SavedReadingTest : public ProgramTest {
     Q_OBJECT
 
 private slots:
@@ -68,6 +106,20 @@ private slots:
         QVERIFY(!hasReadingSuffix(QStringLiteral("reading.BSR")));
         QVERIFY(!hasReadingSuffix(QStringLiteral("reading.bsr ")));
         QVERIFY(!hasReadingSuffix(QStringLiteral("bs")));
+    }
+
+    // A saved reading whose name is not UTF-8 opens as any other: the bytes of the name are kept.
+    void aNameThatIsNotUtf8Opens()
+    {
+        QTemporaryDir dir;
+        const QByteArray name = QFile::encodeName(dir.path()) + "/caf\xe9.bsr";
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        const auto remove = qScopeGuard([&] { ::unlink(name.constData()); }); // Qt cannot name it
+        const bool written = ::write(fd, "tjQ\r\n", 5) == 5;
+        ::close(fd);
+        QVERIFY(written);
+        QCOMPARE(readSavedReading(pathFromNative(name)), std::optional(QStringLiteral("Leo")));
     }
 };
 

@@ -1,18 +1,70 @@
-// The settings store: kept scrambled, and never in the filesystem's root.
+// The settings store: kept scrambled, only in a place of the user's own, never in the filesystem's root.
+#include "../support/blocking_files.h"
+#include "../support/files.h"
+#include "../support/handing_over.h"
 #include "../support/program_test.h"
+#include "../support/read_only.h"
 
+#include "co_brand.h"
+#include "engine_text.h"
+#include "reading_handoff.h"
+#include "referral.h"
+#include "regular_file.h"
+#include "saved_reading.h"
+#include "scrambler.h"
 #include "settings_store.h"
+#include "shutdown.h"
+#include "single_instance.h"
+#include "sun_sign.h"
+#include "update_reminder.h"
+#include "web_links.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <future>
+#include <optional>
 #include <pwd.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace karunel;
+
+namespace {
+
+// Who owns the settings folder.
+enum class Folder { Ours, Anothers, MissingUnderAnothers };
+// What lies in the settings file's place, beside a file only its owner may read.
+enum class InPlace { Nothing, OurLink, AnotherUsersLink };
+
+// Changes an owner, of a link itself where the path is one; false where only root could.
+bool giveToAnotherUser(const QString &path)
+{
+    return ::lchown(QFile::encodeName(path).constData(), ::geteuid() + 4242, -1) == 0;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Folder)
+Q_DECLARE_METATYPE(InPlace)
 
 class SettingsStoreTest : public ProgramTest {
     Q_OBJECT
@@ -62,6 +114,73 @@ private slots:
         else
             QVERIFY2(path.startsWith(expectedHome + QLatin1Char('/')), qPrintable(path));
         QVERIFY(!path.startsWith(QLatin1String("/.")));
+    }
+
+    // The XDG rule: a relative XDG_CONFIG_HOME is ignored.
+    void aRelativeConfigHomeIsIgnored()
+    {
+        QStandardPaths::setTestModeEnabled(false);
+        qputenv("XDG_CONFIG_HOME", "relative/config");
+        const QString path = settingsFilePath();
+        qunsetenv("XDG_CONFIG_HOME");
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY2(path.startsWith(QDir::homePath() + QStringLiteral("/.config/")), qPrintable(path));
+    }
+
+    // Root with another user's environment (sudo -E) finds that user's settings folder; what
+    // a link there leads to must never be written over.
+    void settingsAreWrittenOnlyInAPlaceOfTheUsersOwn_data()
+    {
+        QTest::addColumn<Folder>("folder");
+        QTest::addColumn<InPlace>("inPlace");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("another user's folder, with their link (sudo -E)")
+            << Folder::Anothers << InPlace::AnotherUsersLink << false;
+        QTest::newRow("our folder, another user's link") << Folder::Ours << InPlace::AnotherUsersLink << false;
+        QTest::newRow("another user's folder, our link") << Folder::Anothers << InPlace::OurLink << false;
+        QTest::newRow("another user's folder, no file yet") << Folder::Anothers << InPlace::Nothing << false;
+        QTest::newRow("no folder yet, in another user's")
+            << Folder::MissingUnderAnothers << InPlace::Nothing << false;
+        QTest::newRow("our folder, our own link") << Folder::Ours << InPlace::OurLink << true;
+        QTest::newRow("our folder, no file yet") << Folder::Ours << InPlace::Nothing << true;
+    }
+
+    void settingsAreWrittenOnlyInAPlaceOfTheUsersOwn()
+    {
+        QFETCH(Folder, folder);
+        QFETCH(InPlace, inPlace);
+        QFETCH(bool, written);
+        // A home of its own: the folders above the settings change hands here.
+        QTemporaryDir home;
+        const QByteArray realHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const auto homeAgain = qScopeGuard([&] { qputenv("HOME", realHome); });
+        const QString path = settingsFilePath();
+        QVERIFY(path.startsWith(home.path()));
+        const QString settingsFolder = QFileInfo(path).path();
+        QVERIFY(QDir().mkpath(settingsFolder));
+        const QString secret = home.filePath(QStringLiteral("secret"));
+        QVERIFY(writeFile(secret, "only root reads this\n"));
+        QVERIFY(QFile::setPermissions(secret, QFile::ReadOwner | QFile::WriteOwner));
+        if (inPlace != InPlace::Nothing) {
+            QVERIFY(QFile::link(secret, path));
+            if (inPlace == InPlace::AnotherUsersLink && !giveToAnotherUser(path))
+                QSKIP("Only root can give a link to another user");
+        }
+        if (folder == Folder::MissingUnderAnothers) {
+            QVERIFY(QDir().rmdir(settingsFolder));
+            if (!giveToAnotherUser(QFileInfo(settingsFolder).path()))
+                QSKIP("Only root can give a folder to another user");
+        } else if (folder == Folder::Anothers && !giveToAnotherUser(settingsFolder)) {
+            QSKIP("Only root can give a folder to another user");
+        }
+
+        runUpdateReminder(); // a first run: it writes today's date
+        QVERIFY(m_desktop.messages.isEmpty());
+        QCOMPARE(contentOf(secret) != "only root reads this\n", written && inPlace == InPlace::OurLink);
+        QCOMPARE(QFileInfo(path).isSymLink(), inPlace != InPlace::Nothing);
+        QCOMPARE(readStoredSetting(QStringLiteral("Duration")).isEmpty(), !written);
+        QCOMPARE(QFileInfo::exists(settingsFolder), folder != Folder::MissingUnderAnothers);
     }
 };
 

@@ -1,21 +1,49 @@
 // One running instance per user: the lock, a dead or ownerless lock, and a lock that cannot be made.
 #include "../support/blocking_files.h"
 #include "../support/files.h"
+#include "../support/handing_over.h"
 #include "../support/program_test.h"
 #include "../support/read_only.h"
 
+#include "co_brand.h"
+#include "engine_text.h"
+#include "reading_handoff.h"
+#include "referral.h"
+#include "regular_file.h"
+#include "saved_reading.h"
+#include "scrambler.h"
+#include "settings_store.h"
+#include "shutdown.h"
 #include "single_instance.h"
+#include "sun_sign.h"
+#include "update_reminder.h"
+#include "web_links.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <future>
 #include <optional>
+#include <pwd.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace karunel;
@@ -23,7 +51,7 @@ using namespace karunel;
 namespace {
 
 // What lies where the lock file goes.
-enum class LockFile { Written, Fifo, LiveOwner };
+enum class LockFile { Written, Huge, Fifo, LiveOwner };
 // The folder the lock file goes in.
 enum class LockFolder { Unwritable, Missing, Shared, Foreign };
 // The user's folder under the system's runtime root.
@@ -76,6 +104,29 @@ private slots:
         QVERIFY(second.tryToRun());
     }
 
+    void lockIsForTheUserAlone()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Karunel.lock"));
+        SingleInstance instance(path);
+        QVERIFY(instance.tryToRun());
+        struct stat made { };
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &made), 0);
+        QCOMPARE(made.st_mode & 0777, 0600u);
+    }
+
+    // Every start by the user meets the same lock and socket, whatever it was started as (a
+    // link, another argv[0]).
+    void lockAndSocketKeepTheirNameWhateverTheProgramIsCalled()
+    {
+        const QString before = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("karunel-x"));
+        const QString path = SingleInstance::defaultLockPath();
+        QCoreApplication::setApplicationName(before);
+        QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("Karunel.lock"));
+        QCOMPARE(QFileInfo(SingleInstance(path).socketPath()).fileName(), QStringLiteral("Karunel.socket"));
+    }
+
     void lockOfADeadInstanceIsTakenOver()
     {
         QTemporaryDir dir;
@@ -112,6 +163,15 @@ private slots:
             << written << QByteArray() << 60 << true << false;
         QTest::newRow("a live owner's, an hour old")
             << LockFile::LiveOwner << QByteArray() << 3600 << true << false;
+        // Too long to be any instance's, however new; never read.
+        QTest::newRow("a gibibyte, a minute old") << LockFile::Huge << QByteArray() << 60 << false << true;
+        QTest::newRow("a gibibyte, just written") << LockFile::Huge << QByteArray() << 0 << false << true;
+        QTest::newRow("a gibibyte, held open") << LockFile::Huge << QByteArray() << 0 << true << false;
+        // The lock's folder is this machine's own: another host's process ids mean nothing here.
+        const QByteArray elsewhere = QByteArray::number(QCoreApplication::applicationPid()) + "\nKarunel\n"
+            + QSysInfo::machineHostName().toUtf8() + ".elsewhere.example\n";
+        QTest::newRow("another host's, an hour old") << written << elsewhere << 3600 << false << true;
+        QTest::newRow("another host's, held open") << written << elsewhere << 3600 << true << false;
     }
 
     void lockWithoutAnOwner()
@@ -135,13 +195,17 @@ private slots:
         case LockFile::Written:
             QVERIFY(writeFile(path, content));
             break;
+        case LockFile::Huge:
+            QVERIFY(writeFile(path, {}));
+            QVERIFY(QFile::resize(path, qint64(1) << 30)); // sparse, with no line end
+            break;
         }
         QFile lockFile(path);
         if (lock != LockFile::Fifo) {
             QVERIFY(lockFile.open(QIODevice::ReadWrite));
             QVERIFY(lockFile.setFileTime(
                 QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime));
-            if (heldOpen && lock == LockFile::Written)
+            if (heldOpen && lock != LockFile::LiveOwner)
                 QCOMPARE(::flock(lockFile.handle(), LOCK_EX | LOCK_NB), 0);
             else
                 lockFile.close();

@@ -13,6 +13,18 @@ id=org.example.Karunel
 test -x "$prefix/bin/Karunel"
 desktop-file-validate "$share/applications/$id.desktop"
 appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"
+# Every language the program speaks names and describes it in the menu and the software centre.
+for ts in "$(dirname "$0")"/../../translations/karunel_*.ts; do
+    lang=$(basename "$ts" .ts)
+    lang=${lang#karunel_}
+    for key in Name GenericName Comment; do
+        grep -q "^$key\[$lang\]=." "$share/applications/$id.desktop" || { echo "the desktop entry lacks $key[$lang]" >&2; exit 1; }
+    done
+    for element in name summary description/p; do
+        test -n "$(xmllint --xpath "string(/component/$element[@xml:lang='$lang'])" "$share/metainfo/$id.metainfo.xml")" \
+            || { echo "the AppStream data lacks $element in $lang" >&2; exit 1; }
+    done
+done
 for size in 16 24 32 48 64 128 256; do
     test -s "$share/icons/hicolor/${size}x${size}/apps/$id.png"
 done

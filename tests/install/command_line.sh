@@ -41,4 +41,13 @@ else
 fi
 expect "an unknown option fails with status 1" 1 "Unknown option 'no-such-option'" \
     env QT_QPA_PLATFORM=offscreen "$karunel" --no-such-option
+# The command line is judged before anything connects to a display.
+expect "an unknown option fails without a display too" 1 "^Karunel: Unknown option 'bogus'\.\$" \
+    "${no_display[@]}" "$karunel" --bogus
+expect "and is followed by the usage line" 1 '^Usage: .*Karunel \[options\] \[reading\]$' \
+    "${no_display[@]}" "$karunel" -platform xcb --bogus
+expect "a missing value is refused there as well" 1 "^Karunel: Missing value after '-platform'\.\$" \
+    "${no_display[@]}" "$karunel" -platform
+expect "--help-all lists Qt's options without a display" 0 '^  --platform <platformName' \
+    "${no_display[@]}" "$karunel" --help-all
 exit $failed

@@ -33,7 +33,7 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6prin
     grep -qE "(^|, )${package//+/\\+} \(>= [^)]+\)(,|$)" <<<"$depends" || { echo "Depends lacks $package" >&2; exit 1; }
 done
 ! grep -qE -- '-dev( |,|$)' <<<"$depends" || { echo "Depends names a development package" >&2; exit 1; }
-test "$(field Recommends)" = fonts-dejavu-core
+test "$(field Recommends)" = "fonts-dejavu-core, fonts-noto-ui-core"
 
 # Installed into an empty root: everything lands below /usr.
 root=$work/root
@@ -67,7 +67,7 @@ test "$(stat -c %a "$usr/bin/Karunel")" = 755
 ! readelf -d "$usr/bin/Karunel" | grep -qE 'R(UN)?PATH'
 test "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/Karunel" --version)" = "Karunel $version"
 # The print module is where the program looks for it: in the folder its own folder names.
-module_folder=$(strings -n 6 "$usr/bin/Karunel" | grep -E '^(\.\./)+lib(/[^/]+)*/karunel$' | head -n1)
+module_folder=$(strings -n 6 "$usr/bin/Karunel" | grep -oE '(\.\./)+lib(/[^/]+)*/karunel$' | head -n1)
 test -n "$module_folder" && test -s "$usr/bin/$module_folder/karunel_print.so" \
     || { echo "the print module is not in the folder the program looks in ($module_folder)" >&2; exit 1; }
 ! readelf -d "$usr/bin/Karunel" | grep -qF libQt6PrintSupport \

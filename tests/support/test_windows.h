@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -46,6 +47,14 @@ inline ResultWindow &shownReading(const QString &sign)
     ResultWindow &result = forms::showReading(sign);
     result.show();
     return result;
+}
+
+// The sign that the result window shows, or nothing when no result window is loaded.
+inline QString signShown()
+{
+    const QWidget *result = forms::loaded(forms::Window::Result);
+    const auto *sign = result ? result->findChild<QLabel *>(QStringLiteral("sign")) : nullptr;
+    return sign ? sign->text() : QString();
 }
 
 // Every window of the program, loaded (the result window with a reading of the sign), and

@@ -36,7 +36,7 @@ using namespace karunel;
 namespace {
 
 // What a start-up finds where the settings file should be.
-enum class SettingsDamage { Corrupt, Folder, Unwritable, Fifo, SilentFifo };
+enum class SettingsDamage { Corrupt, Folder, Unwritable, Fifo, SilentFifo, Huge };
 
 QUrl homePage() { return QUrl(webAddress(WebPage::Home)); }
 
@@ -301,6 +301,7 @@ private slots:
         QTest::newRow("not writable, reminder due") << SettingsDamage::Unwritable << true;
         QTest::newRow("a FIFO with no writer") << SettingsDamage::Fifo << false;
         QTest::newRow("a FIFO whose writer never writes") << SettingsDamage::SilentFifo << false;
+        QTest::newRow("a gibibyte") << SettingsDamage::Huge << false;
     }
 
     void startUpSurvivesABadSettingsFile()
@@ -332,13 +333,17 @@ private slots:
                 blocking.emplace(path, damage == SettingsDamage::Fifo ? Blocking::Fifo : Blocking::SilentFifo)
                     .made());
             break;
+        case SettingsDamage::Huge:
+            QVERIFY(writeFile(path, "[Settings]\n"));
+            QVERIFY(QFile::resize(path, qint64(1) << 30)); // sparse
+            break;
         }
         m_desktop.answers = {MessageAnswer::Yes};
 
         QTemporaryDir dir;
         SingleInstance instance(dir.filePath(QStringLiteral("Karunel.lock")));
         {
-            const NoWaitGuard guard(blocking ? 5 : 0);
+            const NoWaitGuard guard(blocking || damage == SettingsDamage::Huge ? 5 : 0);
             startUp(instance);
         }
         if (damage == SettingsDamage::Unwritable)
@@ -346,6 +351,8 @@ private slots:
         // Nothing was written over a store that could not be read.
         if (blocking)
             QVERIFY(QFileInfo::exists(path) && !QFileInfo(path).isFile());
+        if (damage == SettingsDamage::Huge)
+            QCOMPARE(QFileInfo(path).size(), qint64(1) << 30);
         QFile::remove(path);
         QDir().rmdir(path);
 

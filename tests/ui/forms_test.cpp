@@ -1,25 +1,63 @@
-// The traffic between the windows: a reading opened over whatever is shown, and every window's controls named.
+// The traffic between the windows: a reading opened over whatever is shown or after a modal dialog goes, and every window's controls named.
+#include "../support/blocking_files.h"
 #include "../support/files.h"
+#include "../support/handing_over.h"
 #include "../support/program_test.h"
+#include "../support/read_only.h"
+
+#include "about_window.h"
+#include "clickable_label.h"
+#include "print_module.h"
+#include "print_view.h"
+#include "qt_desktop.h"
+#include "settings_store.h"
+#include "single_instance.h"
+#include "start_up.h"
+#include "sun_sign.h"
+#include "web_links.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <optional>
 
 using namespace karunel;
 
 namespace {
 // What the running instance shows when a reading comes.
 enum class Shown { Main, Result, Closing };
+// The dialog or box that is up when a reading comes, and what it is over.
+enum class Modal { OpenDialog, AboutWindow, MessageBox, SaveDialog };
 } // namespace
 Q_DECLARE_METATYPE(Shown)
+Q_DECLARE_METATYPE(Modal)
 
 class FormsTest : public ProgramTest {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        ProgramTest::init();
+        QFile::remove(settingsFilePath());
+    }
+
     // A reading handed over by a later start opens as the open command would, whatever the
     // running instance shows.
     void aHandedOverReadingOpensOverWhatIsShown_data()
@@ -71,6 +109,73 @@ private slots:
         QCOMPARE(control<QLabel>(forms::resultWindow(), "sign").text(), QStringLiteral("Leo"));
         QVERIFY(!forms::closingScreen() || !forms::closingScreen()->isVisible());
         QVERIFY(!m_desktop.exitStatus);
+    }
+
+    // A reading handed over while a dialog or message box is up opens once it has gone, never
+    // under it: the dialog lives on the stack of its own event loop, and closing the main
+    // window for the reading would delete it with the window.
+    void aHandedOverReadingWaitsForTheDialogToGo_data()
+    {
+        QTest::addColumn<Modal>("modal");
+        QTest::newRow("the open dialog over the main window") << Modal::OpenDialog;
+        QTest::newRow("the about window over the main window") << Modal::AboutWindow;
+        QTest::newRow("a message box over the main window") << Modal::MessageBox;
+        QTest::newRow("the save dialog over another reading") << Modal::SaveDialog;
+    }
+
+    void aHandedOverReadingWaitsForTheDialogToGo()
+    {
+        QFETCH(Modal, modal);
+        // The real dialogs and boxes: each is closed below, once the reading has come.
+        QtDesktop real;
+        setDesktop(&real);
+        const auto recordingAgain = qScopeGuard([this] { setDesktop(&m_desktop); });
+        const ListeningHandoff running;
+        QVERIFY(running.listening);
+        connect(&running.handoff, &ReadingHandoff::readingHandedOver, &running.handoff, &forms::openReading);
+        const QString reading = running.dir.filePath(QStringLiteral("leo.bsr"));
+        QVERIFY(writeFile(reading, "tjQ\r\n"));
+        QWidget *shown = modal == Modal::SaveDialog
+            ? static_cast<QWidget *>(&shownReading(QStringLiteral("Virgo")))
+            : &forms::loadMain();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+
+        bool taken = false;
+        bool waited = false;
+        QTimer::singleShot(0, this, [&] {
+            const QPointer<QWidget> dialog = QApplication::activeModalWidget();
+            const auto close = qScopeGuard([&] {
+                if (auto *box = qobject_cast<QDialog *>(dialog.data()))
+                    box->reject();
+            });
+            auto handing = handOverElsewhere(running.socket, reading);
+            QTRY_VERIFY(isOver(handing));
+            taken = handing.get();
+            QCoreApplication::processEvents(); // whatever taking it set going
+            const bool shownStays = modal == Modal::SaveDialog ? signShown() == QStringLiteral("Virgo")
+                                                               : forms::mainWindow() && !forms::resultWindow();
+            waited = dialog && dialog->isVisible() && shownStays;
+        });
+        switch (modal) {
+        case Modal::OpenDialog:
+            control<QPushButton>(shown, "openButton").click();
+            break;
+        case Modal::AboutWindow:
+            control<QAction>(shown, "aboutAction").trigger();
+            break;
+        case Modal::MessageBox:
+            control<QPushButton>(shown, "getReadingButton").click(); // no name typed
+            break;
+        case Modal::SaveDialog:
+            control<QPushButton>(shown, "saveButton").click();
+            break;
+        }
+        QVERIFY(taken);
+        QVERIFY(waited);
+        QTRY_COMPARE(signShown(), QStringLiteral("Leo"));
+        QVERIFY(!forms::mainWindow());
     }
 
     void everyControlHasAnAccessibleName()

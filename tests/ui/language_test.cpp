@@ -1,23 +1,36 @@
-// The program in Hindi: every text translated, placeholders and mnemonics kept, a reading
-// shown in Hindi, and data (the saved reading, the month of the reading) never translated.
+// Every translation the project holds is complete and keeps the texts' placeholders, mnemonics
+// and line breaks; the program in Hindi shows a reading in Hindi, and data (the saved reading,
+// the month of the reading) is never translated.
 #include "../support/files.h"
 #include "../support/program_test.h"
 #include "../support/test_windows.h"
 
+#include "about_window.h"
+#include "clickable_label.h"
+#include "look.h"
+#include "pictures.h"
 #include "sun_sign.h"
 #include "translations.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
+
+#include <cmath>
+#include <memory>
 
 using namespace karunel;
 
@@ -96,6 +109,47 @@ bool hasDevanagari(const QString &text)
 
 QString hindi(const char *context, const char *source) { return QCoreApplication::translate(context, source); }
 
+// A control as drawn on black, without a background of its own.
+QImage drawnOnBlack(QWidget &control)
+{
+    QImage image(control.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    control.render(&image, {}, {}, QWidget::DrawChildren);
+    return image;
+}
+
+// The rows of a drawn link from top to bottom: 'u' for a row of its underline (a run of the
+// link's colour across a quarter of its width or more), 'i' for another row with ink, '.' for
+// a blank row.
+QString rowsOf(const QImage &link, QRgb colour)
+{
+    QString rows;
+    for (int y = 0; y < link.height(); ++y) {
+        int run = 0;
+        int longest = 0;
+        bool ink = false;
+        for (int x = 0; x < link.width(); ++x) {
+            const QRgb pixel = link.pixel(x, y);
+            run = pixel == colour ? run + 1 : 0;
+            longest = std::max(longest, run);
+            ink = ink || qGray(pixel) > 0;
+        }
+        rows += longest >= link.width() / 4 ? QLatin1Char('u') : ink ? QLatin1Char('i') : QLatin1Char('.');
+    }
+    return rows;
+}
+
+// How many rows at the top of a drawn control hold nothing but its background.
+int bareRowsAtTop(const QImage &drawn)
+{
+    const QRgb background = drawn.pixel(drawn.width() - 1, 0);
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != background)
+                return y;
+    return drawn.height();
+}
+
 } // namespace
 
 class LanguageTest : public ProgramTest {
@@ -113,7 +167,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_hindi.load(QStringLiteral(":/i18n/karunel_hi.qm"))); }
+    void initTestCase()
+    {
+        QVERIFY(m_hindi.load(QStringLiteral(":/i18n/karunel_hi.qm")));
+        setUpLook(); // the program's fonts, as its windows are drawn
+    }
 
     void init()
     {
@@ -126,12 +184,32 @@ private slots:
         speakHindi(false);
     }
 
-    void everyTextHasAFinishedTranslation()
+    // One row per translation file: a language added to translations/ is checked from the day it
+    // lands, with no change here.
+    void everyTranslationIsComplete_data()
     {
-        const QList<Message> messages = messagesOf(QStringLiteral(KARUNEL_TRANSLATIONS "/karunel_hi.ts"));
-        QVERIFY(messages.size() > 300);
+        QTest::addColumn<QString>("path");
+        const QDir folder(QStringLiteral(KARUNEL_TRANSLATIONS));
+        const QStringList files = folder.entryList({QStringLiteral("karunel_*.ts")}, QDir::Files, QDir::Name);
+        QVERIFY(files.contains(QStringLiteral("karunel_hi.ts")));
+        for (const QString &file : files)
+            QTest::newRow(qPrintable(file)) << folder.filePath(file);
+    }
+    void everyTranslationIsComplete()
+    {
+        QFETCH(QString, path);
+        const QList<Message> messages = messagesOf(path);
+        QVERIFY2(messages.size() > 300, "unreadable, or not brought up to date with the program's texts");
+        // Every file holds every text that the others hold: lupdate adds them to each alike.
+        QSet<QString> others;
+        const QDir folder = QFileInfo(path).dir();
+        for (const QString &file : folder.entryList({QStringLiteral("karunel_*.ts")}, QDir::Files))
+            for (const Message &m : messagesOf(folder.filePath(file)))
+                others << m.context + QLatin1Char('|') + m.source;
+        QSet<QString> own;
         QStringList faults;
         for (const Message &m : messages) {
+            own << m.context + QLatin1Char('|') + m.source;
             const QString where = m.context + QStringLiteral(": ") + m.source.left(50);
             if (!m.type.isEmpty() || m.translation.trimmed().isEmpty())
                 faults << QStringLiteral("not translated: ") + where;
@@ -139,10 +217,22 @@ private slots:
                 faults << QStringLiteral("placeholders differ: ") + where;
             else if (mnemonicsIn(m.translation) != mnemonicsIn(m.source))
                 faults << QStringLiteral("mnemonic lost: ") + where;
-            else if (m.translation.count(QLatin1Char('\n')) != m.source.count(QLatin1Char('\n')))
+            else if (m.translation.count(QLatin1Char('\n')) != m.source.count(QLatin1Char('\n'))
+                || m.translation.count(QLatin1Char('\r')) != m.source.count(QLatin1Char('\r')))
                 faults << QStringLiteral("line breaks differ: ") + where;
         }
+        for (const QString &missing : others - own)
+            faults << QStringLiteral("missing: ") + missing.left(60);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+
+        // The program carries it, compiled, and finds it by the language in its name.
+        const QString language = QFileInfo(path).completeBaseName().section(QLatin1Char('_'), 1);
+        QTranslator compiled;
+        QVERIFY2(
+            compiled.load(QStringLiteral(":/i18n/karunel_%1.qm").arg(language)), "not built into the program");
+        QCOMPARE(QLocale(compiled.language()).language(), QLocale(language).language());
+        const Message &first = messages.constFirst();
+        QCOMPARE(compiled.translate(qPrintable(first.context), qPrintable(first.source)), first.translation);
     }
 
     void personsLanguagesChooseTheTranslation()
@@ -180,6 +270,125 @@ private slots:
         QVERIFY(report.contains(hindi("BeadReport", "Rudraksha Name") + QLatin1Char('\n')
             + hindi("BeadReport", "Three Mukhi Rudraksha") + QLatin1Char('\n')));
         QVERIFY(hasDevanagari(report.right(200)));
+    }
+
+    // The picture of the sign carries its name in the reader's language, over the same picture.
+    void signPictureNamesTheSignInHindi()
+    {
+        ResultWindow &result = shownReading(QStringLiteral("Leo"));
+        const QImage shown = control<QLabel>(&result, "signImage").pixmap().toImage();
+        speakHindi(false);
+        const QImage english = signPicture("leo.jpg", shown.devicePixelRatio()).toImage();
+        // Its name is drawn along the bottom, below the glyph and its wheel.
+        const int nameTop = shown.height() * 165 / 200;
+        QCOMPARE(shown.copy(0, 0, shown.width(), nameTop), english.copy(0, 0, english.width(), nameTop));
+        QVERIFY(shown.copy(0, nameTop, shown.width(), shown.height() - nameTop)
+            != english.copy(0, nameTop, english.width(), english.height() - nameTop));
+    }
+
+    // Each line of a link has an underline of its own below its glyphs, clear of the next line,
+    // in both languages; in Hindi it runs below the vowel signs under the letters too.
+    void everyLinkIsUnderlinedLineByLine_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("inHindi");
+        const std::pair<const char *, const char *> links[] = {{"main", "forumLink"},
+            {"main", "fullBrandOffer"}, {"main", "coBrandOffer"}, {"result", "forumLink"},
+            {"result", "fullBrandOffer"}, {"about", "homePageLink"}, {"about", "offerLink"},
+            {"closing", "visitProgramsLink"}};
+        for (const auto &[window, link] : links)
+            for (const bool inHindi : {false, true})
+                QTest::addRow("%s %s %s", window, link, inHindi ? "hi" : "en")
+                    << QString::fromLatin1(window) << QString::fromLatin1(link) << inHindi;
+    }
+    void everyLinkIsUnderlinedLineByLine()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, link);
+        QFETCH(bool, inHindi);
+        speakHindi(inHindi);
+        std::unique_ptr<AboutWindow> about;
+        QWidget *shown = nullptr;
+        if (window == QLatin1String("main"))
+            shown = &forms::loadMain();
+        else if (window == QLatin1String("result"))
+            shown = &shownReading(QStringLiteral("Aries"));
+        else if (window == QLatin1String("about"))
+            shown = (about = std::make_unique<AboutWindow>()).get();
+        else
+            shown = &forms::loadClosing();
+        shown->show();
+        auto &label = control<ClickableLabel>(shown, qPrintable(link));
+        const QString rows = rowsOf(drawnOnBlack(label), label.palette().color(label.foregroundRole()).rgb());
+        // Split at the underlines: glyphs above the first, each next line after a blank row
+        // below an underline, and no line without one below the last.
+        const QStringList between = rows.split(QRegularExpression(QStringLiteral("u+")));
+        QVERIFY2(between.size() >= 2, qPrintable(rows));
+        QVERIFY2(between.constFirst().contains(QLatin1Char('i')), qPrintable(rows));
+        for (qsizetype i = 1; i + 1 < between.size(); ++i)
+            QVERIFY2(between[i].contains(QLatin1String(".i")), qPrintable(rows));
+        QVERIFY2(!between.constLast().contains(QLatin1String(".i")), qPrintable(rows));
+        if (inHindi) {
+            for (qsizetype i = 0; i + 1 < between.size(); ++i)
+                QVERIFY2(between[i].endsWith(QLatin1Char('.')), qPrintable(rows));
+            for (qsizetype i = 1; i < between.size(); ++i)
+                QVERIFY2(between[i].isEmpty() || between[i].startsWith(QLatin1Char('.')), qPrintable(rows));
+        }
+    }
+
+    // At rest, a trait box shows whole lines of its text in either language: below the
+    // document's margin, its visible area holds a whole number of them (the last may lose
+    // the empty pixel row at the bottom of its box).
+    void traitBoxesShowWholeLines_data()
+    {
+        QTest::addColumn<bool>("inHindi");
+        QTest::newRow("en") << false;
+        QTest::newRow("hi") << true;
+    }
+    void traitBoxesShowWholeLines()
+    {
+        QFETCH(bool, inHindi);
+        speakHindi(inHindi);
+        ResultWindow &result = shownReading(QStringLiteral("Aries"));
+        for (const char *name : {"positiveTraits", "negativeTraits"}) {
+            auto &box = control<QTextEdit>(&result, name);
+            const QTextLayout *lines = box.document()->firstBlock().layout();
+            QVERIFY(lines && lines->lineCount() > 4);
+            const qreal line = lines->lineAt(0).height();
+            const qreal visible = box.viewport()->height() - box.document()->documentMargin();
+            QVERIFY2(visible >= 3 * line, name);
+            QVERIFY2(std::fmod(visible + 1, line) <= 1,
+                qPrintable(QStringLiteral("%1: %2 pixels for lines of %3")
+                               .arg(QLatin1String(name))
+                               .arg(visible)
+                               .arg(line)));
+        }
+    }
+
+    // The first line of each advice panel keeps as clear of the panel's top edge in Hindi as
+    // it does in English.
+    void panelsKeepTheirFirstLineClearOfTheTop()
+    {
+        const auto bareRows = [] {
+            MainWindow &main = forms::loadMain();
+            main.show();
+            QList<int> rows;
+            for (const char *name : {"dosPanel", "dontsPanel"})
+                rows << bareRowsAtTop(control<QLabel>(&main, name).grab().toImage());
+            discardAllWindows();
+            return rows;
+        };
+        const QList<int> hindi = bareRows();
+        speakHindi(false);
+        const QList<int> english = bareRows();
+        QCOMPARE(hindi.size(), english.size());
+        for (qsizetype i = 0; i < english.size(); ++i)
+            QVERIFY2(hindi[i] >= english[i],
+                qPrintable(QStringLiteral("panel %1: %2 bare rows, in English %3")
+                               .arg(i)
+                               .arg(hindi[i])
+                               .arg(english[i])));
     }
 
     // The reading is taken from the month's number, not its shown name; the file holds the

@@ -1,17 +1,38 @@
-// The start-up sequence with a reading named on the command line.
+// The start-up sequence: a reading named on the command line, or handed over while the reminder asks or a start is refused.
 #include "../support/blocking_files.h"
 #include "../support/files.h"
+#include "../support/handing_over.h"
 #include "../support/program_test.h"
+#include "../support/read_only.h"
 
+#include "about_window.h"
+#include "clickable_label.h"
+#include "print_module.h"
+#include "print_view.h"
+#include "qt_desktop.h"
 #include "settings_store.h"
 #include "single_instance.h"
 #include "start_up.h"
+#include "sun_sign.h"
+#include "web_links.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
 
 #include <optional>
 
@@ -77,6 +98,58 @@ private slots:
             QVERIFY(!forms::closingScreen()->isVisible());
         }
         instance.release();
+    }
+
+    // The update reminder comes before the main window; a reading handed over meanwhile is
+    // taken at once and opens once the main window is up.
+    void aReadingHandedOverDuringTheReminderOpensAfterIt()
+    {
+        QTemporaryDir dir;
+        const QString reading = dir.filePath(QStringLiteral("leo.bsr"));
+        QVERIFY(writeFile(reading, "tjQ\r\n"));
+        SingleInstance instance(dir.filePath(QStringLiteral("Karunel.lock")));
+        ReadingHandoff handoff(instance.socketPath());
+        QVERIFY(writeStoredSetting(QStringLiteral("Duration"), QStringLiteral("2026-11-01"))); // due
+        bool taken = false;
+        bool openedDuringTheReminder = true;
+        m_desktop.whileMessageShows = [&] {
+            auto handing = handOverElsewhere(instance.socketPath(), reading);
+            QTRY_VERIFY(isOver(handing));
+            taken = handing.get();
+            QCoreApplication::processEvents();
+            openedDuringTheReminder = forms::resultWindow() != nullptr;
+        };
+
+        startUp(instance, {}, &handoff);
+        QVERIFY(m_desktop.messages[0].text.startsWith(QStringLiteral("There maybe an update")));
+        QVERIFY(taken);
+        QVERIFY(!openedDuringTheReminder);
+        QTRY_VERIFY(forms::resultWindow() && forms::resultWindow()->isVisible());
+        QCOMPARE(control<QLabel>(forms::resultWindow(), "sign").text(), QStringLiteral("Leo"));
+        QVERIFY(!forms::mainWindow());
+        instance.release();
+    }
+
+    // A start that hands over a file holding no reading has its answer, and its connection is
+    // closed, before the running instance says to check the file.
+    void aRefusedReadingsStartIsLetGoBeforeTheBox()
+    {
+        const ListeningHandoff running;
+        QVERIFY(running.listening);
+        connect(&running.handoff, &ReadingHandoff::readingHandedOver, &running.handoff, &forms::openReading);
+        const QString junk = running.dir.filePath(QStringLiteral("junk.bsr"));
+        QVERIFY(writeFile(junk, "junk"));
+        forms::loadMain().show();
+        const auto openDescriptors = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
+        const auto before = openDescriptors();
+        std::optional<decltype(openDescriptors())> duringTheBox;
+        m_desktop.whileMessageShows = [&] { duringTheBox = openDescriptors(); };
+
+        auto handing = handOverElsewhere(running.socket, junk);
+        QTRY_VERIFY(isOver(handing));
+        QVERIFY(handing.get());
+        QTRY_COMPARE(m_desktop.messageTexts(), QStringList{"Please Check The File."});
+        QCOMPARE(duringTheBox, std::optional(before));
     }
 };
 

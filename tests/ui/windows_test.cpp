@@ -60,6 +60,16 @@ QImage shownAt100(const QString &resource, const QImage &like)
         .convertToFormat(like.format());
 }
 
+// How many pixels of a picture below this row are light enough to be letters.
+int lightPixelsBelow(const QImage &picture, int row)
+{
+    int light = 0;
+    for (int y = row; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            light += QColor(picture.pixel(x, y)).lightness() > 200;
+    return light;
+}
+
 // The contrast of two colours as WCAG 2 defines it, from 1 (none) to 21 (black on white).
 double contrast(const QColor &a, const QColor &b)
 {
@@ -265,7 +275,12 @@ private slots:
         QVERIFY(result);
         const QImage shown = control<QLabel>(result, "signImage").pixmap().toImage();
         QCOMPARE(shown.size(), QSize(200, 200));
-        QCOMPARE(shown, shownAt100(QStringLiteral(":/signs/") + fromEngine(sign.pictureKey), shown));
+        // The sign's own picture, which carries no name, with the name drawn along its bottom
+        // in light letters.
+        const QImage bare = shownAt100(QStringLiteral(":/signs/") + fromEngine(sign.pictureKey), shown);
+        QCOMPARE(shown.copy(0, 0, 200, 165), bare.copy(0, 0, 200, 165));
+        QCOMPARE(lightPixelsBelow(bare, 165), 0);
+        QVERIFY(lightPixelsBelow(shown, 165) > 100);
         const auto &report = control<QTextEdit>(result, "reportView");
         QCOMPARE(report.toPlainText(), expectedReportText(std::string(sign.name)));
         QCOMPARE(picturesIn(report.document()), static_cast<int>(selectBeads(sign.name).size()));

@@ -87,13 +87,17 @@ message_box='^Karunel$'
 # The main window, the result window and the closing screen share their title; their widths
 # tell them apart.
 main_width=582 result_width=637 closing_width=741
+shown_with_width() { # pid, width: a visible window of the program that wide, now
+    local w
+    for w in $(xdotool search --all --onlyvisible --pid "$1" --name "$main_window" 2>/dev/null); do
+        [ "$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')" = "$2" ] \
+            && { echo "$w"; return 0; }
+    done
+    return 1
+}
 window_of_width() { # pid, width: a visible window of the program that wide, waiting up to ten seconds
-    local pid=$1 width=$2 w
     for _ in $(seq 100); do
-        for w in $(xdotool search --all --onlyvisible --pid "$pid" --name "$main_window" 2>/dev/null); do
-            [ "$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')" = "$width" ] \
-                && { echo "$w"; return 0; }
-        done
+        shown_with_width "$1" "$2" && return 0
         sleep 0.1
     done
     return 1
@@ -116,6 +120,7 @@ ended_with() { # pid, status: the process ends within ten seconds with that stat
 
 alive() { kill -0 "$1" 2>/dev/null; }
 quiet() { "$@" >/dev/null; }
+not() { ! "$@"; }
 has_no_window() { ! xdotool search --all --onlyvisible --pid "$1" --name "$2" >/dev/null 2>&1; }
 
 clipboard() { "$clipboard_test" -platform xcb; }
@@ -274,6 +279,117 @@ replaced() { # pid, window: the process shows another window of that title, and 
 check "readingbsr typed in the open dialog opens the reading in place of the main window" replaced "$reader" "$main"
 kill -9 "$reader"
 wait "$reader" 2>/dev/null
+
+stop() { kill -9 "$1"; wait "$1" 2>/dev/null; }
+
+# Whatever the program is called, a start finds the instance that runs: a link with another
+# name, and another argv[0].
+start_karunel; named=$started
+quiet window_of "$named" "$main_window"
+ln -s "$karunel" "$work/karunel"
+for how in "a link named karunel" "argv[0] Karunel-x"; do
+    case $how in
+    a*) (exec "$work/karunel") >/dev/null 2>&1 & ;;
+    *) (exec -a Karunel-x "$karunel") >/dev/null 2>&1 & ;;
+    esac
+    other=$!
+    pids+=("$other")
+    box=$(window_of "$other" "$message_box")
+    check "a start as $how says the program runs" test -n "$box"
+    check "a start as $how shows no second main window" has_no_window "$other" "$main_window"
+    press "$box" Return
+    check "a start as $how ends with status 0" ended_with "$other" 0
+done
+stop "$named"
+
+# A reading handed over while a dialog or box is up over the main window opens once it has
+# gone; the running instance goes on.
+keys() { # window, keys typed one after another, as a person would
+    local w=$1
+    shift
+    xdotool windowactivate --sync "$w" >/dev/null 2>&1
+    xdotool key --clearmodifiers --delay 200 "$@"
+}
+under_a_modal() { # name, keys that bring it up, its title, its width (or ""), the key that closes it
+    start_karunel; local p=$started m
+    keys "$(window_of "$p" "$main_window")" $2
+    if [ -n "$4" ]; then m=$(window_of_width "$p" "$4"); else m=$(window_of "$p" "$3"); fi
+    check "$1: it comes up" test -n "$m"
+    start_karunel "$work/leo.bsr"; local handing=$started
+    check "$1: a reading handed over meanwhile is taken" ended_with "$handing" 0
+    check "$1: it stays up over the main window" quiet shown_with_width "$p" "$main_width"
+    press "$m" "$5"
+    check "$1: once it has gone, the reading opens" quiet window_of_width "$p" "$result_width"
+    check "$1: and the instance runs on" alive "$p"
+    stop "$p"
+}
+under_a_modal "the open dialog" alt+o '^Select the source file$' "" Escape
+under_a_modal "the about window" "alt+h a" "$main_window" 374 Escape
+under_a_modal "a message box" alt+g "$message_box" "" Return
+
+# Names hand over byte for byte: a line feed, and a byte that is not UTF-8.
+lf=$'\n'
+latin1=$(printf 'caf\351.bsr')
+printf 'tjQ\r\n' >"$work/new${lf}line.bsr"
+printf 'junk' >"$work/leo.bsr${lf}y.bsr"
+printf 'tjQ\r\n' >"$work/$latin1"
+start_karunel "$work/$latin1"; first=$started
+check "a reading whose name is not UTF-8 opens at the first start" quiet window_of_width "$first" "$result_width"
+stop "$first"
+handed_over() { # what, file: the file handed to an instance started for it, left in $running
+    start_karunel; running=$started
+    quiet window_of_width "$running" "$main_width"
+    start_karunel "$2"; local handing=$started
+    check "$1 handed over: that start ends with status 0" ended_with "$handing" 0
+}
+handed_over "junk named leo.bsr LF y.bsr" "$work/leo.bsr${lf}y.bsr"
+box=$(window_of "$running" "$message_box")
+check "junk named leo.bsr LF y.bsr: the running instance says to check the file" test -n "$box"
+check "and opens no other file (leo.bsr)" not quiet shown_with_width "$running" "$result_width"
+stop "$running"
+for name in "new${lf}line.bsr" "$latin1"; do
+    shown=$(printf '%q' "$name")
+    handed_over "$shown" "$work/$name"
+    check "$shown handed over: it opens" quiet window_of_width "$running" "$result_width"
+    check "$shown handed over: with no message" has_no_window "$running" "$message_box"
+    stop "$running"
+done
+
+# A running instance that is stopped, its queue of connections full: every start with a
+# reading says, within seconds, that the program runs, and the reading never opens later.
+start_karunel; stopped=$started
+quiet window_of "$stopped" "$main_window"
+kill -STOP "$stopped"
+handing=()
+for _ in $(seq 10); do start_karunel "$work/leo.bsr"; handing+=("$started"); done # the queue holds nine
+boxes=()
+for p in "${handing[@]}"; do box=$(window_of "$p" "$message_box") && boxes+=("$box"); done
+check "a stopped instance with its queue full: every start says so" test "${#boxes[@]}" -eq 10
+for b in "${boxes[@]}"; do press "$b" Return; done
+ended=0
+for p in "${handing[@]}"; do ended_with "$p" 0 && ended=$((ended + 1)); done
+check "and every start ends with status 0" test "$ended" -eq 10
+kill -CONT "$stopped"
+start_karunel "$work/junk.bsr"; handing=$started
+check "the stopped instance runs again and takes a reading" ended_with "$handing" 0
+box=$(window_of "$stopped" "$message_box")
+check "it opens only that one, which is no reading" test -n "$box"
+check "none of those given up on opened" not quiet shown_with_width "$stopped" "$result_width"
+press "$box" Return
+stop "$stopped"
+
+# While the update reminder is up at start, a reading handed over is taken, and opens once
+# the main window is up. The stored date is 2020-01-01, scrambled.
+mkdir -p "$XDG_CONFIG_HOME/Karunel"
+printf '[Settings]\nstnyfwzI=6526525757\n' >"$XDG_CONFIG_HOME/Karunel/Karunel.ini"
+start_karunel; reminded=$started
+box=$(window_of "$reminded" "$message_box")
+check "a reminder is due: it comes first" test -n "$box"
+start_karunel "$work/leo.bsr"; handing=$started
+check "a reading named meanwhile is taken: that start ends with status 0" ended_with "$handing" 0
+press "$box" Escape
+check "after the reminder, the reading opens" quiet window_of_width "$reminded" "$result_width"
+stop "$reminded"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,0 +1,109 @@
+#include "command_line.h"
+
+#include "program_info.h"
+#include "regular_file.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+namespace karunel {
+namespace {
+
+struct QtOption {
+    const char *name;
+    const char *valueName; // nullptr for an option without a value
+    const char *description;
+};
+
+// The options that every Qt program takes (QCoreApplication, QGuiApplication with its X11
+// platform, QApplication). Qt reads them itself when the application is made; they are known
+// here so that a command line can be judged before that, and --help-all lists them.
+constexpr std::array qtOptions{
+    QtOption{"platform", "platformName[:options]", "The platform plugin: xcb, wayland, offscreen ..."},
+    QtOption{"platformpluginpath", "path", "Path to the platform plugins."},
+    QtOption{"platformtheme", "theme", "Platform theme."},
+    QtOption{"plugin", "plugin", "Additional plugins to load, can be specified multiple times."},
+    QtOption{"qwindowgeometry", "geometry", "Window geometry for the main window, like 100x100+50+50."},
+    QtOption{"geometry", "geometry", "The same as --qwindowgeometry, on X11."},
+    QtOption{"qwindowicon", "icon", "Default window icon."},
+    QtOption{"icon", "icon", "The same as --qwindowicon, on X11."},
+    QtOption{"qwindowtitle", "title", "Title of the first window."},
+    QtOption{"title", "title", "The same as --qwindowtitle, on X11."},
+    QtOption{"reverse", nullptr, "Lays out every window from right to left."},
+    QtOption{"session", "session", "Restores the application from an earlier session."},
+    QtOption{"qmljsdebugger", "value", "Activates the QML/JS debugger; not used by Karunel."},
+    QtOption{"style", "style", "The widget style."},
+    QtOption{"stylesheet", "file", "A style sheet for every window."},
+    QtOption{"widgetcount", nullptr, "Prints how many widgets were made and left at the end."},
+    QtOption{"display", "display", "The X11 display to connect to."},
+    QtOption{"name", "name", "The X11 resource name of the windows."},
+    QtOption{"visual", "visual", "The X11 visual to use."},
+    QtOption{"nograb", nullptr, "Never grabs the mouse or keyboard (X11)."},
+    QtOption{"dograb", nullptr, "Grabs the mouse and keyboard as usual, even in a debugger (X11)."},
+    QtOption{"sync", nullptr, "Synchronous X11 calls, for debugging."},
+};
+
+void describeCommandLine(QCommandLineParser &options, bool listQtOptions)
+{
+    options.setApplicationDescription(programDescription());
+    options.addHelpOption();
+    options.addVersionOption();
+    // What a file manager runs: "Karunel FILE.bsr" opens that reading.
+    options.addPositionalArgument(QStringLiteral("reading"), QStringLiteral("A saved reading (.bsr) to open"),
+        QStringLiteral("[reading]"));
+    for (const QtOption &qt : qtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name), QString::fromLatin1(qt.description));
+        if (qt.valueName != nullptr)
+            option.setValueName(QString::fromLatin1(qt.valueName));
+        if (!listQtOptions)
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+        options.addOption(option);
+    }
+    // Qt's options are whole words after one dash (-platform, -reverse), as Qt reads them,
+    // never a row of one-letter options.
+    options.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+}
+
+} // namespace
+
+QString readCommandLine(int argc, char **argv)
+{
+    // Every byte kept: a reading's name need not be UTF-8.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(pathFromNative(QByteArray(argv[i])));
+    QCommandLineParser options;
+    describeCommandLine(options, false);
+    const bool understood = options.parse(arguments);
+    const bool version = options.isSet(QStringLiteral("version"));
+    const bool helpAll = options.isSet(QStringLiteral("help-all"));
+    const bool help = options.isSet(QStringLiteral("help")) || helpAll;
+    if (understood && !version && !help) {
+        const QStringList readings = options.positionalArguments();
+        return readings.isEmpty() ? QString() : readings.constFirst();
+    }
+
+    const QCoreApplication core(argc, argv); // names the program in the usage line
+    if (!understood) {
+        // The usage line is the first line of the help text.
+        const QString usage = options.helpText().section(QLatin1Char('\n'), 0, 0);
+        std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(QCoreApplication::applicationName()),
+            qPrintable(options.errorText()), qPrintable(usage));
+        std::exit(EXIT_FAILURE);
+    }
+    if (version)
+        options.showVersion();
+    if (!helpAll)
+        options.showHelp();
+    QCommandLineParser everything;
+    describeCommandLine(everything, true);
+    everything.showHelp();
+}
+
+} // namespace karunel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "reading_handoff.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <future>
+
+namespace karunel {
+
+// Hands a reading over from another thread, as a later start does from another process,
+// while this thread's event loop lets the running instance answer.
+inline std::future<bool> handOverElsewhere(const QString &socket, const QString &reading)
+{
+    return std::async(std::launch::async, [=] { return ReadingHandoff::handOver(socket, reading); });
+}
+
+// The handoff of a running instance, on a socket in a folder of its own, handing on every
+// reading it takes from the start.
+struct ListeningHandoff {
+    ListeningHandoff() { handoff.startDelivering(); }
+
+    QTemporaryDir dir;
+    QString socket = dir.filePath(QStringLiteral("Karunel.socket"));
+    ReadingHandoff handoff{socket};
+    bool listening = handoff.listen();
+};
+
+// True once the start has its answer, or has given up.
+inline bool isOver(const std::future<bool> &handing)
+{
+    return handing.wait_for(std::chrono::seconds::zero()) == std::future_status::ready;
+}
+
+} // namespace karunel
