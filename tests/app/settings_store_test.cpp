@@ -66,23 +66,10 @@ bool giveToAnotherUser(const QString &path)
 Q_DECLARE_METATYPE(Folder)
 Q_DECLARE_METATYPE(InPlace)
 
-class SettingsStoreTest : public ProgramTest {
+class SettingsStoreTest : public SettingsTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        // Never the real user's settings.
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(settingsFilePath().contains(QLatin1String(".qttest")));
-    }
-
-    void init()
-    {
-        ProgramTest::init();
-        QFile::remove(settingsFilePath());
-    }
-
     void settingsAreStoredScrambled()
     {
         QVERIFY(readStoredSetting(QStringLiteral("Duration")).isEmpty());

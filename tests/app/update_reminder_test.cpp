@@ -58,23 +58,10 @@ QString storedDaysFromToday(int days)
 
 } // namespace
 
-class UpdateReminderTest : public ProgramTest {
+class UpdateReminderTest : public SettingsTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        // Never the real user's settings.
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(settingsFilePath().contains(QLatin1String(".qttest")));
-    }
-
-    void init()
-    {
-        ProgramTest::init();
-        QFile::remove(settingsFilePath());
-    }
-
     void reminder_data()
     {
         QTest::addColumn<QString>("stored"); // a null text: nothing stored yet

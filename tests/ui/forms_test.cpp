@@ -47,17 +47,10 @@ enum class Modal { OpenDialog, AboutWindow, MessageBox, SaveDialog };
 Q_DECLARE_METATYPE(Shown)
 Q_DECLARE_METATYPE(Modal)
 
-class FormsTest : public ProgramTest {
+class FormsTest : public SettingsTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init()
-    {
-        ProgramTest::init();
-        QFile::remove(settingsFilePath());
-    }
-
     // A reading handed over by a later start opens as the open command would, whatever the
     // running instance shows.
     void aHandedOverReadingOpensOverWhatIsShown_data()

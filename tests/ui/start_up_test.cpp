@@ -38,17 +38,10 @@
 
 using namespace karunel;
 
-class StartUpTest : public ProgramTest {
+class StartUpTest : public SettingsTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init()
-    {
-        ProgramTest::init();
-        QFile::remove(settingsFilePath());
-    }
-
     void commandLineOpensTheReading_data()
     {
         QTest::addColumn<QString>("name");
