@@ -251,16 +251,16 @@ void ClickableLabel::paintEvent(QPaintEvent *)
     // asked; and each line of a link underlined on its own.
     const QRectF box = contentsRect();
     const Qt::Alignment alignment = QStyle::visualAlignment(Qt::LeftToRight, m_alignment);
-    const Lines &text = lines(int(box.width()));
+    const Lines &laidOut = lines(int(box.width()));
     qreal top = 0;
     if (alignment & Qt::AlignBottom)
-        top = box.height() - text.height;
+        top = box.height() - laidOut.height;
     else if (alignment & Qt::AlignVCenter)
-        top = (box.height() - text.height) / 2;
+        top = (box.height() - laidOut.height) / 2;
     QPen pen(palette().brush(foregroundRole()), painter.pen().widthF());
     painter.setPen(pen);
-    for (int i = 0; i < text.layout.lineCount(); ++i) {
-        const QTextLine line = text.layout.lineAt(i);
+    for (int i = 0; i < laidOut.layout.lineCount(); ++i) {
+        const QTextLine line = laidOut.layout.lineAt(i);
         const qreal advance = line.horizontalAdvance();
         qreal left = 0;
         if (alignment & Qt::AlignRight)
@@ -269,9 +269,9 @@ void ClickableLabel::paintEvent(QPaintEvent *)
             left = (box.width() - advance) / 2;
         const QPointF origin(box.x() + left, box.y() + top);
         line.draw(&painter, origin);
-        if (i >= text.underlines.size())
+        if (i >= laidOut.underlines.size())
             continue;
-        const Underline &underline = text.underlines[i];
+        const Underline &underline = laidOut.underlines[i];
         const qreal y = origin.y() + line.y() + line.ascent() + underline.depth;
         QPen rule = pen;
         rule.setWidthF(underline.thickness);
