@@ -18,7 +18,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -133,12 +135,23 @@ private slots:
         const QString junk = running.dir.filePath(QStringLiteral("junk.bsr"));
         QVERIFY(writeFile(junk, "junk"));
         forms::loadMain().show();
-        const auto openDescriptors = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
-        const auto before = openDescriptors();
-        std::optional<decltype(openDescriptors())> duringTheBox;
-        m_desktop.whileMessageShows = [&] { duringTheBox = openDescriptors(); };
+        // Sockets only: the box itself may open files (an icon cache, say).
+        const auto openSockets = [] {
+            const QDir descriptors(QStringLiteral("/proc/self/fd"));
+            qsizetype sockets = 0;
+            for (const QFileInfo &descriptor : descriptors.entryInfoList(QDir::System | QDir::NoDotAndDotDot))
+                sockets += descriptor.symLinkTarget().contains(QStringLiteral("socket:")) ? 1 : 0;
+            return sockets;
+        };
+        const auto before = openSockets();
+        std::optional<qsizetype> duringTheBox;
 
         auto handing = handOverElsewhere(running.socket, junk);
+        // The start has its answer before the box, so it has let go of its end by then too.
+        m_desktop.whileMessageShows = [&] {
+            handing.wait();
+            duringTheBox = openSockets();
+        };
         QTRY_VERIFY(isOver(handing));
         QVERIFY(handing.get());
         QTRY_COMPARE(m_desktop.messageTexts(), QStringList{"Please Check The File."});
