@@ -7,9 +7,11 @@
 #include "result_window.h"
 #include "shutdown.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -47,6 +49,15 @@ inline ResultWindow &shownReading(const QString &sign)
     ResultWindow &result = forms::showReading(sign);
     result.show();
     return result;
+}
+
+// A name and a date of birth entered in the main window, as a person picks them.
+inline void enterBirth(MainWindow &main, const QString &name, int day, int month, int year)
+{
+    control<QLineEdit>(&main, "nameEdit").setText(name);
+    control<QComboBox>(&main, "dayList").setCurrentIndex(day - 1);
+    control<QComboBox>(&main, "monthList").setCurrentIndex(month - 1);
+    control<QComboBox>(&main, "yearList").setCurrentIndex(year - 1900);
 }
 
 // The sign that the result window shows, or nothing when no result window is loaded.

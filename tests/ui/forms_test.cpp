@@ -1,4 +1,5 @@
-// The traffic between the windows: a reading opened over whatever is shown or after a modal dialog goes, and every window's controls named.
+// The traffic between the windows: a reading opened over whatever is shown or after a modal
+// dialog goes, every window unloaded by a quit, and every window's title and controls named.
 #include "../support/blocking_files.h"
 #include "../support/files.h"
 #include "../support/handing_over.h"
@@ -195,6 +196,31 @@ private slots:
         auto &people = control<QLabel>(result, "famousPeople");
         QCOMPARE(QAccessible::queryAccessibleInterface(&people)->text(QAccessible::Name),
             QStringLiteral("Famous Person: ") + people.text());
+    }
+
+    void quitAllUnloadsEveryWindow()
+    {
+        forms::loadMain().show();
+        forms::hideClosingScreen();
+        quitAll();
+        QCOMPARE(m_desktop.exitStatus, std::optional<int>(0));
+        QVERIFY(!forms::mainWindow());
+        QVERIFY(!forms::closingScreen());
+    }
+
+    void everyWindowShowsTheTitleWithTheVersion()
+    {
+        // "Karunel v" and project()'s major and minor version numbers, as CMake hands them here.
+        const QString title = QStringLiteral("Karunel v" KARUNEL_MAJOR_MINOR);
+        AboutWindow about;
+        QStringList shown;
+        for (const QWidget *window : everyWindow(about, QStringLiteral("Leo")))
+            shown << window->windowTitle();
+        QCOMPARE(shown.size(), qsizetype(forms::kWindows.size() + 1));
+        // The closing screen and the about window show it in their title labels too.
+        shown << control<QLabel>(forms::closingScreen(), "titleLabel").text()
+              << control<QLabel>(&about, "titleLabel").text();
+        QCOMPARE(shown, QStringList(shown.size(), title));
     }
 };
 

@@ -1,4 +1,6 @@
-// The start-up sequence: a reading named on the command line, or handed over while the reminder asks or a start is refused.
+// The start-up sequence: the promotion draw, the update reminder before the main window, a
+// settings file that cannot be read, a second start refused, and a reading named on the command
+// line or handed over while the reminder asks or a start is refused.
 #include "../support/blocking_files.h"
 #include "../support/files.h"
 #include "../support/handing_over.h"
@@ -7,6 +9,7 @@
 
 #include "about_window.h"
 #include "clickable_label.h"
+#include "co_brand.h"
 #include "print_module.h"
 #include "print_view.h"
 #include "qt_desktop.h"
@@ -39,6 +42,14 @@
 #include <optional>
 
 using namespace karunel;
+
+namespace {
+// What a start-up finds where the settings file should be.
+enum class SettingsDamage { Corrupt, Folder, Unwritable, Fifo, SilentFifo, Huge };
+} // namespace
+
+Q_DECLARE_METATYPE(SettingsDamage)
+Q_DECLARE_METATYPE(PromotionInFront)
 
 class StartUpTest : public SettingsTest {
     Q_OBJECT
@@ -156,6 +167,145 @@ private slots:
         QVERIFY(handing.get());
         QTRY_COMPARE(m_desktop.messageTexts(), QStringList{"Please Check The File."});
         QCOMPARE(duringTheBox, std::optional(before));
+    }
+
+    void promotionDrawRaisesOneLabel_data()
+    {
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<PromotionInFront>("before");
+        QTest::addColumn<PromotionInFront>("after");
+        const auto co = PromotionInFront::CoBrand;
+        const auto full = PromotionInFront::FullBrand;
+        QTest::newRow("1: co-brand over the layout's order") << 0.0 << full << co;
+        QTest::newRow("2: fully branded over a raised co-brand") << 0.2 << co << full;
+        QTest::newRow("5: co-brand") << 0.7 << full << co;
+        QTest::newRow("7: the layout's order stays") << 0.99 << full << full;
+        QTest::newRow("7: a raised co-brand stays") << 0.99 << co << co;
+    }
+
+    void promotionDrawRaisesOneLabel()
+    {
+        QFETCH(double, fraction);
+        QFETCH(PromotionInFront, before);
+        QFETCH(PromotionInFront, after);
+        MainWindow &main = forms::loadMain();
+        main.bringToFront(before);
+        m_desktop.fractions = {fraction};
+        randomizePromotion();
+        const bool coBrandInFront =
+            isAbove(&control<QWidget>(&main, "coBrandOffer"), &control<QWidget>(&main, "fullBrandOffer"));
+        QCOMPARE(coBrandInFront, after == PromotionInFront::CoBrand);
+    }
+
+    void startUpRemindsBeforeTheMainWindow()
+    {
+        QTemporaryDir dir;
+        SingleInstance instance(dir.filePath(QStringLiteral("Karunel.lock")));
+        QVERIFY(writeStoredSetting(QStringLiteral("Duration"), QStringLiteral("2026-11-01")));
+        bool mainWindowDuringMessage = true;
+        m_desktop.whileMessageShows = [&] { mainWindowDuringMessage = forms::mainWindow() != nullptr; };
+        m_desktop.fractions = {0.0}; // the draw puts the co-branding offer in front
+
+        startUp(instance);
+        QCOMPARE(m_desktop.seeds, 1);
+        QCOMPARE(m_desktop.messages.size(), 1);
+        QVERIFY(m_desktop.messages[0].text.startsWith(QStringLiteral("There maybe an update")));
+        QVERIFY(!mainWindowDuringMessage);
+        QVERIFY(forms::mainWindow() && forms::mainWindow()->isVisible());
+        QVERIFY(isAbove(&control<QWidget>(forms::mainWindow(), "coBrandOffer"),
+            &control<QWidget>(forms::mainWindow(), "fullBrandOffer")));
+        QVERIFY(!m_desktop.exitStatus);
+        instance.release();
+    }
+
+    void startUpSurvivesABadSettingsFile_data()
+    {
+        QTest::addColumn<SettingsDamage>("damage");
+        QTest::addColumn<bool>("due"); // a reminder is due: the one message the start may show
+        QTest::newRow("corrupt") << SettingsDamage::Corrupt << false;
+        QTest::newRow("a folder where the file should be") << SettingsDamage::Folder << false;
+        QTest::newRow("not writable, first run") << SettingsDamage::Unwritable << false;
+        QTest::newRow("not writable, reminder due") << SettingsDamage::Unwritable << true;
+        QTest::newRow("a FIFO with no writer") << SettingsDamage::Fifo << false;
+        QTest::newRow("a FIFO whose writer never writes") << SettingsDamage::SilentFifo << false;
+        QTest::newRow("a gibibyte") << SettingsDamage::Huge << false;
+    }
+
+    void startUpSurvivesABadSettingsFile()
+    {
+        QFETCH(SettingsDamage, damage);
+        QFETCH(bool, due);
+        const QString path = settingsFilePath();
+        QFile::remove(path);
+        QDir().rmdir(path);
+        QDir().mkpath(QFileInfo(path).path());
+        if (due)
+            QVERIFY(writeStoredSetting(QStringLiteral("Duration"), QStringLiteral("2026-10-01")));
+        std::optional<BlockingFile> blocking;
+        switch (damage) {
+        case SettingsDamage::Corrupt:
+            QVERIFY(writeFile(path, QByteArray("\x00\xff[Settings\n=\x01\x02%%%\n[[[\r\n", 20).repeated(50)));
+            break;
+        case SettingsDamage::Folder:
+            QVERIFY(QDir().mkpath(path));
+            break;
+        case SettingsDamage::Unwritable:
+            if (!due)
+                QVERIFY(writeFile(path, {}));
+            QVERIFY(makeUnwritable(path));
+            break;
+        case SettingsDamage::Fifo:
+        case SettingsDamage::SilentFifo:
+            QVERIFY(
+                blocking.emplace(path, damage == SettingsDamage::Fifo ? Blocking::Fifo : Blocking::SilentFifo)
+                    .made());
+            break;
+        case SettingsDamage::Huge:
+            QVERIFY(writeFile(path, "[Settings]\n"));
+            QVERIFY(QFile::resize(path, qint64(1) << 30)); // sparse
+            break;
+        }
+        m_desktop.answers = {MessageAnswer::Yes};
+
+        QTemporaryDir dir;
+        SingleInstance instance(dir.filePath(QStringLiteral("Karunel.lock")));
+        {
+            const NoWaitGuard guard(blocking || damage == SettingsDamage::Huge ? 5 : 0);
+            startUp(instance);
+        }
+        if (damage == SettingsDamage::Unwritable)
+            QVERIFY(makeUnwritable(path, false));
+        // Nothing was written over a store that could not be read.
+        if (blocking)
+            QVERIFY(QFileInfo::exists(path) && !QFileInfo(path).isFile());
+        if (damage == SettingsDamage::Huge)
+            QCOMPARE(QFileInfo(path).size(), qint64(1) << 30);
+        QFile::remove(path);
+        QDir().rmdir(path);
+
+        QVERIFY(forms::mainWindow() && forms::mainWindow()->isVisible());
+        QCOMPARE(m_desktop.messages.size(), due ? 1 : 0);
+        // The reminder could not remember its answer, so it opens nothing.
+        QVERIFY(m_desktop.openedUrls.isEmpty());
+        QVERIFY(!m_desktop.exitStatus);
+        instance.release();
+    }
+
+    void secondStartSaysSoAndEnds()
+    {
+        QTemporaryDir dir;
+        SingleInstance running(dir.filePath(QStringLiteral("Karunel.lock")));
+        QVERIFY(running.tryToRun());
+        SingleInstance second(dir.filePath(QStringLiteral("Karunel.lock")));
+        QFile::remove(settingsFilePath());
+
+        startUp(second);
+        QCOMPARE(m_desktop.messageTexts(), QStringList{"Application is already running"});
+        QCOMPARE(m_desktop.messages[0].icon, MessageIcon::Information);
+        QCOMPARE(m_desktop.exitStatus, std::optional<int>(0));
+        QVERIFY(!forms::mainWindow());
+        QCOMPARE(m_desktop.seeds, 0);
+        QVERIFY(!QFile::exists(settingsFilePath())); // the settings are not touched
     }
 };
 
