@@ -1,49 +1,21 @@
 // The settings store: kept scrambled, only in a place of the user's own, never in the filesystem's root.
-#include "../support/blocking_files.h"
 #include "../support/files.h"
-#include "../support/handing_over.h"
 #include "../support/program_test.h"
-#include "../support/read_only.h"
 
-#include "co_brand.h"
-#include "engine_text.h"
-#include "reading_handoff.h"
-#include "referral.h"
 #include "regular_file.h"
-#include "saved_reading.h"
-#include "scrambler.h"
 #include "settings_store.h"
 #include "shutdown.h"
-#include "single_instance.h"
-#include "sun_sign.h"
 #include "update_reminder.h"
-#include "web_links.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QProcess>
-#include <QScopeGuard>
-#include <QSignalSpy>
 #include <QStandardPaths>
-#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
-#include <climits>
-#include <cmath>
-#include <cstring>
 #include <fcntl.h>
-#include <functional>
-#include <future>
-#include <optional>
 #include <pwd.h>
-#include <sys/file.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 using namespace karunel;

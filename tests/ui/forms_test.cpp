@@ -1,38 +1,19 @@
 // The traffic between the windows: a reading opened over whatever is shown or after a modal
 // dialog goes, every window unloaded by a quit, and every window's title and controls named.
-#include "../support/blocking_files.h"
 #include "../support/files.h"
 #include "../support/handing_over.h"
 #include "../support/program_test.h"
-#include "../support/read_only.h"
 
 #include "about_window.h"
-#include "clickable_label.h"
-#include "print_module.h"
-#include "print_view.h"
 #include "qt_desktop.h"
-#include "settings_store.h"
-#include "single_instance.h"
-#include "start_up.h"
-#include "sun_sign.h"
-#include "web_links.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QFile>
-#include <QImage>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
-#include <QProcess>
 #include <QPushButton>
-#include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextEdit>
 #include <QTimer>
 
 #include <optional>

@@ -9,7 +9,6 @@
 #include "clickable_label.h"
 #include "look.h"
 #include "pictures.h"
-#include "sun_sign.h"
 #include "translations.h"
 
 #include <QComboBox>
@@ -29,7 +28,6 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
-#include <cmath>
 #include <memory>
 
 using namespace karunel;

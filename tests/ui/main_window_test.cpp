@@ -9,7 +9,6 @@
 #include "engine_text.h"
 #include "report.h"
 #include "saved_reading.h"
-#include "sun_sign.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -7,37 +7,18 @@
 #include "../support/program_test.h"
 #include "../support/read_only.h"
 
-#include "about_window.h"
-#include "clickable_label.h"
 #include "co_brand.h"
-#include "print_module.h"
-#include "print_view.h"
-#include "qt_desktop.h"
 #include "settings_store.h"
 #include "single_instance.h"
 #include "start_up.h"
-#include "sun_sign.h"
-#include "web_links.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QLabel>
-#include <QMenu>
-#include <QMimeData>
-#include <QProcess>
-#include <QPushButton>
-#include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextEdit>
-#include <QTimer>
 
 #include <optional>
 
