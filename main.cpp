@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Its windows belong to its desktop entry (Wayland's app id, start-up feedback).
     QGuiApplication::setDesktopFileName(karunel::programDesktopId());
-    // The program ends only through QuitAll, from the closing screen.
+    // The program ends only through quitAll, from the closing screen.
     QApplication::setQuitOnLastWindowClosed(false);
     karunel::installTranslations();
     karunel::setUpLook();
@@ -30,6 +30,6 @@ int main(int argc, char *argv[])
     fonts.ready();
     karunel::SingleInstance instance;
     karunel::ReadingHandoff handoff(instance.socketPath());
-    karunel::StartUp(instance, reading, &handoff);
+    karunel::startUp(instance, reading, &handoff);
     return QApplication::exec();
 }

@@ -4,9 +4,6 @@
 
 namespace karunel {
 
-// The number CoBrand_Randomize last drew, 1 to 7.
-inline std::int16_t intCoBrandRandomNumber = 0;
-
 // r * 6 + 1 rounded to the nearest whole number, a half going to the even neighbour:
 // 1 to 7 for a fraction r in [0, 1).
 std::int16_t coBrandNumber(double r);

@@ -24,7 +24,7 @@ struct QtOption {
 // The options that every Qt program takes (QCoreApplication, QGuiApplication with its X11
 // platform, QApplication). Qt reads them itself when the application is made; they are known
 // here so that a command line can be judged before that, and --help-all lists them.
-constexpr std::array qtOptions{
+constexpr std::array kQtOptions{
     QtOption{"platform", "platformName[:options]", "The platform plugin: xcb, wayland, offscreen ..."},
     QtOption{"platformpluginpath", "path", "Path to the platform plugins."},
     QtOption{"platformtheme", "theme", "Platform theme."},
@@ -57,7 +57,7 @@ void describeCommandLine(QCommandLineParser &options, bool listQtOptions)
     // What a file manager runs: "Karunel FILE.bsr" opens that reading.
     options.addPositionalArgument(QStringLiteral("reading"), QStringLiteral("A saved reading (.bsr) to open"),
         QStringLiteral("[reading]"));
-    for (const QtOption &qt : qtOptions) {
+    for (const QtOption &qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name), QString::fromLatin1(qt.description));
         if (qt.valueName != nullptr)
             option.setValueName(QString::fromLatin1(qt.valueName));

@@ -20,37 +20,39 @@ void refuse(const char *message) { desktop().showMessage(shown(message), Message
 struct FieldRule {
     const char *placeholder;
     const char *missingMessage;
-    QString ReferralRequest::*value;
+    QString ReferralForm::*value;
 };
 
 constexpr std::array<FieldRule, 5> kFields{{
     {QT_TRANSLATE_NOOP("karunel::Referral", "Your Name"),
-        QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Your Name"), &ReferralRequest::ReferrerName},
+        QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Your Name"), &ReferralForm::name},
     {QT_TRANSLATE_NOOP("karunel::Referral", "Your Email Address"),
-        QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Your Email"), &ReferralRequest::ReferrerEmail},
+        QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Your Email"), &ReferralForm::email},
     {QT_TRANSLATE_NOOP("karunel::Referral", "Your Message"),
-        QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Your Message"), &ReferralRequest::ReferralMessage},
+        QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Your Message"), &ReferralForm::message},
     {QT_TRANSLATE_NOOP("karunel::Referral", "Friend's Name"),
-        QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Your Friend's Name"),
-        &ReferralRequest::FriendName},
+        QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Your Friend's Name"), &ReferralForm::friendName},
     {QT_TRANSLATE_NOOP("karunel::Referral", "Friend's Email Address"),
-        QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Your Friend's Email"),
-        &ReferralRequest::FriendEmail},
+        QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Your Friend's Email"), &ReferralForm::friendEmail},
 }};
 
 // Every value is percent-encoded as UTF-8, so no typed character can add, split or change
 // a parameter: ampersands, equals signs, blanks and line breaks reach the script intact.
 QString encoded(const QString &value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
 
+// The refer-a-friend script's address with the form's values.
+QString referralUrl(const ReferralForm &trimmed)
+{
+    return webAddress(WebPage::ReferFriend) + QStringLiteral("?taf1=") + encoded(trimmed.name)
+        + QStringLiteral("&taf2=") + encoded(trimmed.email) + QStringLiteral("&taf3=")
+        + encoded(trimmed.message) + QStringLiteral("&taf4=") + encoded(trimmed.friendName)
+        + QStringLiteral("&taf5=") + encoded(trimmed.friendEmail) + QStringLiteral("&taf6=")
+        + encoded(webAddress(WebPage::ProgramSite));
+}
+
 } // namespace
 
 QString placeholder(FormField field) { return shown(kFields[static_cast<std::size_t>(field)].placeholder); }
-
-ReferralRequest &referralRequest()
-{
-    static ReferralRequest request;
-    return request;
-}
 
 QString trimSpaces(const QString &text)
 {
@@ -63,46 +65,31 @@ QString trimSpaces(const QString &text)
     return text.mid(begin, end - begin);
 }
 
-void SubmitReferralForm(const ReferralForm &form)
+void submitReferralForm(const ReferralForm &form)
 {
-    ReferralRequest &r = referralRequest();
-    r.ReferrerName = trimSpaces(form.name);
-    r.ReferrerEmail = trimSpaces(form.email);
-    r.ReferralMessage = trimSpaces(form.message);
-    r.FriendName = trimSpaces(form.friendName);
-    r.FriendEmail = trimSpaces(form.friendEmail);
-
-    if (r.ReferrerEmail == r.FriendEmail)
+    const ReferralForm trimmed{trimSpaces(form.name), trimSpaces(form.email), trimSpaces(form.message),
+        trimSpaces(form.friendName), trimSpaces(form.friendEmail)};
+    if (trimmed.email == trimmed.friendEmail)
         return refuse(QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Distinct Email Addresses"));
     const QLatin1Char at('@');
     const QLatin1Char dot('.');
-    if (!r.ReferrerEmail.contains(at) || !r.FriendEmail.contains(at))
+    if (!trimmed.email.contains(at) || !trimmed.friendEmail.contains(at))
         return refuse(QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Proper Email Address"));
-    if (!r.ReferrerEmail.contains(dot) || !r.FriendEmail.contains(dot))
+    if (!trimmed.email.contains(dot) || !trimmed.friendEmail.contains(dot))
         return refuse(QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Proper Email Address"));
-    SubmitReferral();
+    submitReferral(trimmed);
 }
 
-void SubmitReferral()
+void submitReferral(const ReferralForm &trimmed)
 {
-    ReferralRequest &r = referralRequest();
     for (const FieldRule &field : kFields) {
-        const QString &value = r.*field.value;
+        const QString &value = trimmed.*field.value;
         if (value.isEmpty() || value == shown(field.placeholder))
             return refuse(field.missingMessage);
     }
-
-    r.ReferralUrl = webAddress(WebPage::ReferFriend) + QStringLiteral("?taf1=") + encoded(r.ReferrerName)
-        + QStringLiteral("&taf2=") + encoded(r.ReferrerEmail) + QStringLiteral("&taf3=")
-        + encoded(r.ReferralMessage) + QStringLiteral("&taf4=") + encoded(r.FriendName)
-        + QStringLiteral("&taf5=") + encoded(r.FriendEmail) + QStringLiteral("&taf6=")
-        + encoded(webAddress(WebPage::ProgramSite));
-    OpenReferralUrl();
+    openReferralUrl(referralUrl(trimmed));
 }
 
-void OpenReferralUrl()
-{
-    OpenUrl(QUrl::fromEncoded(referralRequest().ReferralUrl.toLatin1(), QUrl::StrictMode));
-}
+void openReferralUrl(const QString &url) { openUrl(QUrl::fromEncoded(url.toLatin1(), QUrl::StrictMode)); }
 
 } // namespace karunel

@@ -4,20 +4,7 @@
 
 namespace karunel {
 
-// The refer-a-friend form as it was at the last press of its submit button, and the
-// address last built from it. One instance for the whole run.
-struct ReferralRequest {
-    QString ReferrerName;
-    QString ReferrerEmail;
-    QString ReferralMessage;
-    QString FriendName;
-    QString FriendEmail;
-    QString ReferralUrl;
-};
-
-ReferralRequest &referralRequest();
-
-// The five text boxes of the form, untrimmed.
+// The five text boxes of the refer-a-friend form.
 struct ReferralForm {
     QString name;
     QString email;
@@ -36,12 +23,12 @@ QString placeholder(FormField field);
 // Removes spaces at both ends and nothing else: tabs and line breaks stay.
 QString trimSpaces(const QString &text);
 
-// One press of "Refer A Friend &Now": stores the trimmed values, tests the two addresses,
-// then SubmitReferral.
-void SubmitReferralForm(const ReferralForm &form);
-// Tests that every value is present, builds ReferralUrl and opens it; or shows the one
-// message of the first failing test.
-void SubmitReferral();
-void OpenReferralUrl();
+// One press of "Refer A Friend &Now" with the boxes as they stand: trims every value, tests
+// the two addresses, then submitReferral.
+void submitReferralForm(const ReferralForm &form);
+// Tests that every trimmed value is present, then opens the refer-a-friend script's address
+// with them; or shows the one message of the first failing test.
+void submitReferral(const ReferralForm &trimmed);
+void openReferralUrl(const QString &url);
 
 } // namespace karunel

@@ -17,7 +17,7 @@ constexpr qint64 kLongestLine = 4096;
 
 } // namespace
 
-QByteArray savedReadingBytes(const QString &sign) { return ScrambleText(sign).toLatin1() + "\r\n"; }
+QByteArray savedReadingBytes(const QString &sign) { return scrambleText(sign).toLatin1() + "\r\n"; }
 
 bool writeSavedReading(const QString &path, const QString &sign, QString *error)
 {
@@ -46,7 +46,7 @@ std::optional<QString> readSavedReading(QIODevice &device)
         head.truncate(end);
     else if (!device.atEnd())
         return std::nullopt; // longer than any sign name could be
-    const QString sign = UnscrambleText(QString::fromLatin1(head));
+    const QString sign = unscrambleText(QString::fromLatin1(head));
     if (!findSunSign(EngineText(sign).view()))
         return std::nullopt;
     return sign;

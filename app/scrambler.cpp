@@ -23,8 +23,8 @@ QString shifted(const QString &text, int shift)
 
 } // namespace
 
-QString ScrambleText(const QString &text) { return shifted(text, ScrambleOffset); }
+QString scrambleText(const QString &text) { return shifted(text, kScrambleOffset); }
 
-QString UnscrambleText(const QString &text) { return shifted(text, -ScrambleOffset); }
+QString unscrambleText(const QString &text) { return shifted(text, -kScrambleOffset); }
 
 } // namespace karunel

@@ -30,7 +30,7 @@ QString applicationBaseName()
     return base.isEmpty() ? QStringLiteral("Karunel") : base;
 }
 
-QString storedKey(const QString &key) { return QStringLiteral("Settings/") + ScrambleText(key); }
+QString storedKey(const QString &key) { return QStringLiteral("Settings/") + scrambleText(key); }
 
 // The home folder that the password database names for this user, when it is a folder
 // other than the filesystem root; otherwise the empty string.
@@ -141,16 +141,16 @@ QString readableSettingsPath()
 
 } // namespace
 
-QString ReadStoredSetting(const QString &key)
+QString readStoredSetting(const QString &key)
 {
     const QString path = readableSettingsPath();
     if (path.isEmpty())
         return {};
     QSettings settings(path, QSettings::IniFormat);
-    return UnscrambleText(settings.value(storedKey(key)).toString());
+    return unscrambleText(settings.value(storedKey(key)).toString());
 }
 
-bool WriteStoredSetting(const QString &key, const QString &value)
+bool writeStoredSetting(const QString &key, const QString &value)
 {
     // What cannot be read is never written over: Qt would replace a FIFO or a device with
     // a new file.
@@ -158,7 +158,7 @@ bool WriteStoredSetting(const QString &key, const QString &value)
     if (path.isEmpty())
         return false;
     QSettings settings(path, QSettings::IniFormat);
-    settings.setValue(storedKey(key), ScrambleText(value));
+    settings.setValue(storedKey(key), scrambleText(value));
     settings.sync();
     return settings.status() == QSettings::NoError;
 }

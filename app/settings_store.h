@@ -9,10 +9,10 @@ namespace karunel {
 
 // The value stored under the key, or the empty string when there is none or the store
 // cannot be read.
-QString ReadStoredSetting(const QString &key);
+QString readStoredSetting(const QString &key);
 // Stores the value, replacing any earlier one; true once it has reached the disk. A store
 // that cannot be read is left as it is.
-bool WriteStoredSetting(const QString &key, const QString &value);
+bool writeStoredSetting(const QString &key, const QString &value);
 
 // Where the settings are kept; the empty string when there is no place for them this run.
 QString settingsFilePath();

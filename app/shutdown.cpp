@@ -64,6 +64,6 @@ Shutdown &shutdown()
     return program;
 }
 
-void QuitAll() { shutdown().quitAll(); }
+void quitAll() { shutdown().quitAll(); }
 
 } // namespace karunel

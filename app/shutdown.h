@@ -10,7 +10,7 @@
 namespace karunel {
 
 // The program's loaded windows, in the order in which they were loaded, and the one way the
-// program ends: QuitAll. One instance for the whole run.
+// program ends: quitAll. One instance for the whole run.
 class Shutdown {
 public:
     // Unloading a window closes it, which runs its own close handling.
@@ -45,6 +45,6 @@ private:
 Shutdown &shutdown();
 
 // Unloads every window and ends the process; see Shutdown::quitAll.
-void QuitAll();
+void quitAll();
 
 } // namespace karunel

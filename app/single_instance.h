@@ -27,7 +27,7 @@ public:
     // Why the lock could not be made, once tryToRun() has let the process run without one.
     QString unguardedReason() const;
     void release();
-    // Has QuitAll release the lock just before the process ends, for as long as this lives.
+    // Has quitAll release the lock just before the process ends, for as long as this lives.
     void releaseWhenProcessEnds();
 
     // Where the running instance takes readings from later starts: beside the lock.

@@ -24,14 +24,14 @@ std::optional<QDate> storedReminderDate(const QString &text)
     return date;
 }
 
-void RunUpdateReminder()
+void runUpdateReminder()
 {
     const QDate today = desktop().today();
-    const QString stored = ReadStoredSetting(reminderKey());
+    const QString stored = readStoredSetting(reminderKey());
     // The first run; or a store that cannot be read, which then ends the reminder without a
     // message and is left as it is.
     if (stored.isEmpty()) {
-        WriteStoredSetting(reminderKey(), today.toString(dateFormat()));
+        writeStoredSetting(reminderKey(), today.toString(dateFormat()));
         return;
     }
     // A stored text that is not a date ends the reminder, silently, at every start.
@@ -45,10 +45,10 @@ void RunUpdateReminder()
                                                            "There maybe an update to this software available\r"
                                                            "Do you want to check for an update?"),
         MessageIcon::Information, MessageButtons::YesNo);
-    if (!WriteStoredSetting(reminderKey(), today.toString(dateFormat())))
+    if (!writeStoredSetting(reminderKey(), today.toString(dateFormat())))
         return;
     if (answer == MessageAnswer::Yes)
-        OpenDownloadPage();
+        openDownloadPage();
 }
 
 } // namespace karunel

@@ -2,29 +2,35 @@
 
 #include "desktop.h"
 
+#include <algorithm>
 #include <array>
 
 namespace karunel {
 namespace {
 
 struct PageAddress {
+    // cppcheck-suppress unusedStructMember ; the build checks the table's order with it
+    WebPage page;
     const char *host;
     const char *path;
 };
 
-// In the order of WebPage.
-constexpr std::array<PageAddress, 8> kPages{{
-    {KARUNEL_MAIN_SITE, ""},
-    {KARUNEL_MAIN_SITE, "/velantis"},
-    {KARUNEL_MAIN_SITE, "/vxsw-refer-a-friend.php"},
-    {KARUNEL_HELP_SITE, "/fully-branded.html"},
-    {KARUNEL_HELP_SITE, "/co-brand.html"},
-    {KARUNEL_PROGRAM_SITE, "/"},
-    {KARUNEL_PROGRAM_SITE, "/download-karunel.html"},
-    {KARUNEL_PROGRAM_SITE, "/karunel-help.html"},
+// Every page, in the order of WebPage.
+constexpr std::array<PageAddress, kWebPageCount> kPages{{
+    {WebPage::Home, KARUNEL_MAIN_SITE, ""},
+    {WebPage::Catalogue, KARUNEL_MAIN_SITE, "/velantis"},
+    {WebPage::ReferFriend, KARUNEL_MAIN_SITE, "/vxsw-refer-a-friend.php"},
+    {WebPage::FullBrand, KARUNEL_HELP_SITE, "/fully-branded.html"},
+    {WebPage::CoBrand, KARUNEL_HELP_SITE, "/co-brand.html"},
+    {WebPage::ProgramSite, KARUNEL_PROGRAM_SITE, "/"},
+    {WebPage::Download, KARUNEL_PROGRAM_SITE, "/download-karunel.html"},
+    {WebPage::OnlineHelp, KARUNEL_PROGRAM_SITE, "/karunel-help.html"},
 }};
+static_assert(std::all_of(kPages.begin(), kPages.end(),
+                  [](const PageAddress &a) { return &a - kPages.data() == static_cast<int>(a.page); }),
+    "every page has its address, in the order of WebPage");
 
-void openPage(WebPage page) { OpenUrl(QUrl(webAddress(page))); }
+void openPage(WebPage page) { openUrl(QUrl(webAddress(page))); }
 
 } // namespace
 
@@ -36,13 +42,13 @@ QString webAddress(WebPage page)
 
 QString mainSiteHost() { return QLatin1String(KARUNEL_MAIN_SITE); }
 
-void OpenUrl(const QUrl &url) { desktop().openUrl(url); }
+void openUrl(const QUrl &url) { desktop().openUrl(url); }
 
-void OpenHomePage() { openPage(WebPage::Home); }
-void OpenDownloadPage() { openPage(WebPage::Download); }
-void OpenOnlineHelp() { openPage(WebPage::OnlineHelp); }
-void OpenFullBrandPage() { openPage(WebPage::FullBrand); }
-void OpenCoBrandPage() { openPage(WebPage::CoBrand); }
-void OpenCataloguePage() { openPage(WebPage::Catalogue); }
+void openHomePage() { openPage(WebPage::Home); }
+void openDownloadPage() { openPage(WebPage::Download); }
+void openOnlineHelp() { openPage(WebPage::OnlineHelp); }
+void openFullBrandPage() { openPage(WebPage::FullBrand); }
+void openCoBrandPage() { openPage(WebPage::CoBrand); }
+void openCataloguePage() { openPage(WebPage::Catalogue); }
 
 } // namespace karunel

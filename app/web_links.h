@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <cstddef>
+
 namespace karunel {
 
 // The program's fixed web pages. The host names are build settings; the paths are fixed.
@@ -14,8 +16,10 @@ enum class WebPage {
     CoBrand, // the offer to co-brand it
     ProgramSite, // the program's own site, its root with the slash
     Download, // where a newer version is found
-    OnlineHelp,
+    OnlineHelp, // the last page
 };
+
+inline constexpr std::size_t kWebPageCount = static_cast<std::size_t>(WebPage::OnlineHelp) + 1;
 
 // The page's address: "https://", its site's host name, its path.
 QString webAddress(WebPage page);
@@ -23,14 +27,14 @@ QString webAddress(WebPage page);
 QString mainSiteHost();
 
 // Hands an address to the desktop's browser and returns at once; nothing is reported.
-void OpenUrl(const QUrl &url);
+void openUrl(const QUrl &url);
 
 // The link operations: each opens one page.
-void OpenHomePage();
-void OpenDownloadPage();
-void OpenOnlineHelp();
-void OpenFullBrandPage();
-void OpenCoBrandPage();
-void OpenCataloguePage();
+void openHomePage();
+void openDownloadPage();
+void openOnlineHelp();
+void openFullBrandPage();
+void openCoBrandPage();
+void openCataloguePage();
 
 } // namespace karunel

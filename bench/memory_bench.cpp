@@ -66,14 +66,14 @@ int main(int argc, char *argv[])
     const int cycles = argc > 1 ? std::max(101, atoi(argv[1])) : 1000;
 
     const auto readings = measure(cycles, [](int i) {
-        frmMain &main = forms::loadMain();
+        MainWindow &main = forms::loadMain();
         main.show();
-        control<QLineEdit>(&main, "txtName").setText(QStringLiteral("Asha"));
-        control<QComboBox>(&main, "cboDate").setCurrentIndex(i % 28);
-        control<QComboBox>(&main, "cboMonth").setCurrentIndex(i % 12);
-        control<QPushButton>(&main, "cmdProceed").click();
+        control<QLineEdit>(&main, "nameEdit").setText(QStringLiteral("Asha"));
+        control<QComboBox>(&main, "dayList").setCurrentIndex(i % 28);
+        control<QComboBox>(&main, "monthList").setCurrentIndex(i % 12);
+        control<QPushButton>(&main, "getReadingButton").click();
         forms::resultWindow()->grab();
-        control<QPushButton>(forms::resultWindow(), "cmdBack").click();
+        control<QPushButton>(forms::resultWindow(), "backButton").click();
         settle();
         forms::mainWindow()->grab();
     });
@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
         QTextEdit box;
         box.resize(603, 321);
         for (const ReportItem &item :
-            ComposeReportDocument(sunSignTable()[std::size_t(i) % kSunSignCount].name))
+            composeReportDocument(sunSignTable()[std::size_t(i) % kSunSignCount].name))
             if (const auto *run = std::get_if<TextRun>(&item))
                 box.insertPlainText(QString::fromLatin1(run->text.data(), qsizetype(run->text.size())));
         box.grab();

@@ -127,9 +127,7 @@ int main(int argc, char *argv[])
     // Warm-up: fonts, style and pictures are loaded once per process in both cases.
     forms::loadMain().show();
     forms::mainWindow()->grab();
-    readingState().sign = QStringLiteral("Leo");
-    ShowSunSign();
-    ComposeReport();
+    forms::showReading(QStringLiteral("Leo"));
     forms::resultWindow()->grab();
     const int resultLabels = int(forms::resultWindow()->findChildren<QLabel *>().size());
     discardAllWindows();
@@ -138,13 +136,13 @@ int main(int argc, char *argv[])
     const double mainTime = median(
         runs, nothing,
         [] {
-            frmMain &main = forms::loadMain();
+            MainWindow &main = forms::loadMain();
             main.show();
             main.grab();
         },
         [] { discardAllWindows(); });
     // The same widgets with the same texts and entries, without the program's look and logic.
-    std::unique_ptr<frmMain> model(new frmMain);
+    std::unique_ptr<MainWindow> model(new MainWindow);
     QMainWindow *bare = nullptr;
     const double bareTime = median(
         runs, nothing,
@@ -167,20 +165,20 @@ int main(int argc, char *argv[])
     const double readingTime = median(
         runs,
         [] {
-            frmMain &main = forms::loadMain();
+            MainWindow &main = forms::loadMain();
             main.show();
-            control<QLineEdit>(&main, "txtName").setText(QStringLiteral("Asha"));
-            control<QComboBox>(&main, "cboDate").setCurrentIndex(22);
-            control<QComboBox>(&main, "cboMonth").setCurrentIndex(6);
-            control<QComboBox>(&main, "cboYear").setCurrentIndex(84);
+            control<QLineEdit>(&main, "nameEdit").setText(QStringLiteral("Asha"));
+            control<QComboBox>(&main, "dayList").setCurrentIndex(22);
+            control<QComboBox>(&main, "monthList").setCurrentIndex(6);
+            control<QComboBox>(&main, "yearList").setCurrentIndex(84);
             settle();
         },
         [] {
-            control<QPushButton>(forms::mainWindow(), "cmdProceed").click();
+            control<QPushButton>(forms::mainWindow(), "getReadingButton").click();
             forms::resultWindow()->grab();
         },
         [] { discardAllWindows(); });
-    const QString html = reportHtml(ComposeReportDocument("Leo"));
+    const QString html = reportHtml(composeReportDocument("Leo"));
     QWidget *plain = nullptr;
     const double plainTime = median(
         runs, nothing,

@@ -349,7 +349,7 @@ constexpr std::array<BeadChoice, 11> kChoices{{
 
 const std::array<BeadRecord, kBeadCount> &beadCatalogue() { return kBeads; }
 
-std::span<const std::size_t> SelectBeads(std::string_view signName)
+std::span<const std::size_t> selectBeads(std::string_view signName)
 {
     const auto choice = std::find_if(
         kChoices.begin(), kChoices.end(), [signName](const BeadChoice &c) { return c.sign == signName; });

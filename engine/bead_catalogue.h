@@ -29,6 +29,6 @@ const std::array<BeadRecord, kBeadCount> &beadCatalogue();
 
 // The beads recommended for a sign, as catalogue indices in report order. The name is
 // compared exactly; a name that is none of Aries ... Aquarius gets the list of Pisces.
-std::span<const std::size_t> SelectBeads(std::string_view signName);
+std::span<const std::size_t> selectBeads(std::string_view signName);
 
 } // namespace karunel

@@ -43,13 +43,6 @@ constexpr AdviceLists kAdvice{
         },
 };
 
-constexpr int kCyan = 3;
-constexpr int kLightBlue = 9;
-constexpr int kLightGreen = 10;
-constexpr int kLightCyan = 11;
-constexpr int kLightYellow = 14;
-constexpr int kBrightWhite = 15;
-
 constexpr std::string_view kCrLf = "\r\n";
 
 // Writes at the end of the document with a current colour and bold setting, which stay in
@@ -73,17 +66,17 @@ public:
 
 private:
     ReportDocument &m_document;
-    int m_colour = kBrightWhite;
+    int m_colour = palette::BrightWhite;
     bool m_bold = false;
 };
 
 void writeAdviceList(ReportWriter &out, const AdviceList &list, std::string_view after)
 {
     out.setBold(true);
-    out.setColour(kLightBlue);
+    out.setColour(palette::LightBlue);
     out.write(list[0], kCrLf);
     out.setBold(false);
-    out.setColour(kCyan);
+    out.setColour(palette::Cyan);
     for (std::size_t line = 1; line < list.size(); ++line)
         out.write(list[line], kCrLf);
     out.write(after);
@@ -100,18 +93,18 @@ void writeHeading(
 
 void writeValue(ReportWriter &out, std::string_view value)
 {
-    out.setColour(kLightYellow);
+    out.setColour(palette::LightYellow);
     out.write(value, kCrLf, kCrLf);
 }
 
 } // namespace
 
-const AdviceLists &LoadAdviceLists() { return kAdvice; }
+const AdviceLists &loadAdviceLists() { return kAdvice; }
 
-ReportDocument ComposeReportDocument(std::string_view signName)
+ReportDocument composeReportDocument(std::string_view signName)
 {
-    const auto beads = SelectBeads(signName);
-    const AdviceLists &advice = LoadAdviceLists();
+    const auto beads = selectBeads(signName);
+    const AdviceLists &advice = loadAdviceLists();
 
     ReportDocument document;
     // Each advice list is 7 runs; each bead section 2 + 1 + 2 + 8 * 2.
@@ -127,11 +120,11 @@ ReportDocument ComposeReportDocument(std::string_view signName)
 
     for (const std::size_t index : beads) {
         const BeadRecord &bead = beadCatalogue()[index];
-        writeHeading(out, kBrightWhite, {}, KARUNEL_TEXT("BeadReport", "Rudraksha Name"), kCrLf);
-        writeHeading(out, kLightGreen, {}, bead.name, "\r\n\r\n");
+        writeHeading(out, palette::BrightWhite, {}, KARUNEL_TEXT("BeadReport", "Rudraksha Name"), kCrLf);
+        writeHeading(out, palette::LightGreen, {}, bead.name, "\r\n\r\n");
         out.picture(static_cast<int>(index) + 1);
         // The line break before "Interpretation" ends the picture's line.
-        writeHeading(out, kLightCyan, kCrLf, KARUNEL_TEXT("BeadReport", "Interpretation"), kCrLf);
+        writeHeading(out, palette::LightCyan, kCrLf, KARUNEL_TEXT("BeadReport", "Interpretation"), kCrLf);
         writeValue(out, bead.interpretation);
 
         const std::pair<std::string_view, std::string_view> fields[] = {
@@ -145,7 +138,7 @@ ReportDocument ComposeReportDocument(std::string_view signName)
             {KARUNEL_TEXT("BeadReport", "Number"), bead.number},
         };
         for (const auto &[heading, value] : fields) {
-            writeHeading(out, kLightCyan, {}, heading, kCrLf);
+            writeHeading(out, palette::LightCyan, {}, heading, kCrLf);
             writeValue(out, value);
         }
     }

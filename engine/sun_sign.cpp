@@ -439,7 +439,7 @@ const std::array<std::string_view, kMonthCount> &monthNames() { return kMonthNam
 
 const std::array<SunSignRecord, kSunSignCount> &sunSignTable() { return kSunSigns; }
 
-std::optional<std::string_view> DetermineSunSign(std::int16_t day, std::string_view monthName)
+std::optional<std::string_view> determineSunSign(std::int16_t day, std::string_view monthName)
 {
     const auto rule = std::find_if(kMonthRules.begin(), kMonthRules.end(),
         [monthName](const MonthRule &r) { return r.month == monthName; });

@@ -5,8 +5,10 @@
 # LANGUAGE (such as hi) shows the program in that language; files get a "-LANGUAGE" suffix.
 set -eu
 for tool in Xvfb openbox xdotool import bc pdftoppm; do
-    command -v "$tool" >/dev/null || { echo "needs $tool (xvfb, openbox, xdotool, imagemagick, bc, poppler-utils)" >&2; exit 1; }
+    command -v "$tool" >/dev/null || { echo "needs $tool (xvfb, openbox, xdotool, imagemagick, bc, poppler-utils, faketime)" >&2; exit 1; }
 done
+faketime=$(find /usr/lib -name libfaketimeMT.so.1 -print -quit)
+[ -n "$faketime" ] || { echo "needs libfaketime (faketime)" >&2; exit 1; }
 karunel=$(realpath "$1")
 # The windows' title: "Karunel v" and the major and minor version numbers.
 version=$("$karunel" --version | cut -d' ' -f2 | cut -d. -f1,2)
@@ -25,6 +27,15 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 export HOME=$work XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config QT_SCALE_FACTOR=$scale
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Karunel seeds its random draws from the clock, so it runs on a stopped clock: the same
+# offer in front of the main window and the same appeal on the closing screen every time,
+# those the screenshots in docs/ show (the fully-branded offer and the fourth appeal in
+# English, the co-branding offer and the third appeal in Hindi). Timers keep the real clock.
+case $language in
+hi) clock="2026-01-01 00:00:01" ;;
+*) clock="2026-01-01 00:00:05" ;;
+esac
+stopped_clock=(env TZ=UTC FAKETIME="$clock" FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$faketime")
 unset QT_QPA_PLATFORM
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 2560x2048x24 -nolisten tcp >/dev/null 2>&1 &
@@ -46,7 +57,7 @@ at() { # x y in the window's own pixels at scale 1
     xdotool mousemove --window "$1" "$(echo "$2 * $scale" | bc)" "$(echo "$3 * $scale" | bc)" click 1
 }
 
-"$karunel" &
+"${stopped_clock[@]}" "$karunel" &
 main=$(window "$title")
 shoot "$main" main
 xdotool windowactivate --sync "$main"

@@ -1233,7 +1233,7 @@
     </message>
 </context>
 <context>
-    <name>karunel::frmAbout</name>
+    <name>karunel::AboutWindow</name>
     <message>
         <source>Karunel gives you the benefits of using Rudraksh beads based on astrology and zodiac signs. These beads are said to have many medicinal and spiritual properties that can help you overcome many problems in life. All rights to this software are reserved by its publisher.</source>
         <translation>Karunel ज्योतिष और राशियों के आधार पर आपको रुद्राक्ष धारण करने के लाभ बताता है। कहा जाता है कि रुद्राक्ष में कई औषधीय और आध्यात्मिक गुण होते हैं, जो जीवन की अनेक समस्याओं से उबरने में आपकी मदद कर सकते हैं। इस सॉफ़्टवेयर के सभी अधिकार इसके प्रकाशक के पास सुरक्षित हैं।</translation>
@@ -1268,7 +1268,7 @@
     </message>
 </context>
 <context>
-    <name>karunel::frmClosing</name>
+    <name>karunel::ClosingScreen</name>
     <message>
         <source>Programs like this one can only be created and maintained with your support. The best way to support us is to visit %1 regularly and take part in its discussions and activities.</source>
         <translation>ऐसे प्रोग्राम आपके सहयोग से ही बनते और चलते रहते हैं। हमारा साथ देने का सबसे अच्छा तरीका है कि आप नियमित रूप से %1 पर आएँ और वहाँ की चर्चाओं व गतिविधियों में भाग लें।</translation>
@@ -1327,7 +1327,7 @@
     </message>
 </context>
 <context>
-    <name>karunel::frmKarunelResult</name>
+    <name>karunel::ResultWindow</name>
     <message>
         <source>Join the busiest astrology discussion board on the web at %1</source>
         <translation>%1 पर वेब के सबसे सक्रिय ज्योतिष चर्चा मंच से जुड़ें</translation>
@@ -1470,7 +1470,7 @@
     </message>
 </context>
 <context>
-    <name>karunel::frmMain</name>
+    <name>karunel::MainWindow</name>
     <message>
         <source>The most popular astrology discussion forum on the web! Click here to visit %1 now</source>
         <translation>वेब का सबसे लोकप्रिय ज्योतिष चर्चा मंच! अभी %1 पर जाने के लिए यहाँ क्लिक करें</translation>

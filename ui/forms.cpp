@@ -1,11 +1,10 @@
 #include "forms.h"
 
+#include "about_window.h"
+#include "closing_screen.h"
 #include "desktop.h"
-#include "frm_about.h"
-#include "frm_closing.h"
-#include "frm_karunel_result.h"
-#include "frm_main.h"
-#include "reading_state.h"
+#include "main_window.h"
+#include "result_window.h"
 #include "saved_reading.h"
 #include "shutdown.h"
 
@@ -17,16 +16,26 @@
 namespace karunel::forms {
 namespace {
 
-struct Loaded {
-    QPointer<frmMain> main;
-    QPointer<frmKarunelResult> result;
-    QPointer<frmClosing> closing;
-};
-
-Loaded &loaded()
+// Each window in its place, by kWindows' order.
+std::array<QPointer<QWidget>, kWindows.size()> &places()
 {
-    static Loaded windows;
+    static std::array<QPointer<QWidget>, kWindows.size()> windows;
     return windows;
+}
+
+QPointer<QWidget> &placeOf(Window window) { return places()[static_cast<std::size_t>(window)]; }
+
+QWidget *create(Window window)
+{
+    switch (window) {
+    case Window::Main:
+        return new MainWindow;
+    case Window::Result:
+        return new ResultWindow;
+    case Window::Closing:
+        return new ClosingScreen;
+    }
+    return nullptr;
 }
 
 void centreOnScreen(QWidget *window)
@@ -39,50 +48,62 @@ void centreOnScreen(QWidget *window)
     }
 }
 
-template <typename Window>
-Window &load(QPointer<Window> &slot)
-{
-    if (!slot) {
-        auto *window = new Window;
-        slot = window;
-        centreOnScreen(window);
-        shutdown().windowLoaded(window, [window] { window->close(); });
-    }
-    return *slot;
-}
-
 // The window is gone as soon as its close handling has run; the object follows later.
-template <typename Window>
-void unload(QPointer<Window> &slot)
+void unload(Window window)
 {
-    shutdown().windowUnloaded(slot.data());
-    slot = nullptr;
+    shutdown().windowUnloaded(placeOf(window).data());
+    placeOf(window) = nullptr;
 }
 
 } // namespace
 
-frmMain *mainWindow() { return loaded().main.data(); }
-frmMain &loadMain() { return load(loaded().main); }
-frmKarunelResult *resultWindow() { return loaded().result.data(); }
-frmKarunelResult &loadResult() { return load(loaded().result); }
-frmClosing *closingScreen() { return loaded().closing.data(); }
+QWidget *loaded(Window window) { return placeOf(window).data(); }
 
-frmClosing &loadClosing()
+QWidget &load(Window window)
 {
-    if (loaded().closing)
-        return *loaded().closing;
-    frmClosing &closing = load(loaded().closing);
-    closing.showOnTop();
-    return closing;
+    QPointer<QWidget> &place = placeOf(window);
+    if (place)
+        return *place;
+    QWidget *created = create(window);
+    place = created;
+    centreOnScreen(created);
+    shutdown().windowLoaded(created, [created] { created->close(); });
+    if (window == Window::Closing)
+        static_cast<ClosingScreen *>(created)->showOnTop();
+    return *created;
 }
+
+std::vector<QWidget *> allWindows()
+{
+    std::vector<QWidget *> windows;
+    for (const QPointer<QWidget> &window : places()) {
+        if (window)
+            windows.push_back(window.data());
+    }
+    return windows;
+}
+
+MainWindow *mainWindow() { return static_cast<MainWindow *>(loaded(Window::Main)); }
+MainWindow &loadMain() { return static_cast<MainWindow &>(load(Window::Main)); }
+ResultWindow *resultWindow() { return static_cast<ResultWindow *>(loaded(Window::Result)); }
+ResultWindow &loadResult() { return static_cast<ResultWindow &>(load(Window::Result)); }
+ClosingScreen *closingScreen() { return static_cast<ClosingScreen *>(loaded(Window::Closing)); }
+ClosingScreen &loadClosing() { return static_cast<ClosingScreen &>(load(Window::Closing)); }
 
 void hideClosingScreen() { loadClosing().hide(); }
 
 void showAbout()
 {
-    frmAbout about(QApplication::activeWindow());
+    AboutWindow about(QApplication::activeWindow());
     centreOnScreen(&about);
     about.exec();
+}
+
+ResultWindow &showReading(const QString &sign)
+{
+    ResultWindow &result = loadResult();
+    result.showReading(sign);
+    return result;
 }
 
 void openReading(const QString &path)
@@ -91,19 +112,16 @@ void openReading(const QString &path)
     const std::optional<QString> sign = hasReadingSuffix(path) ? readSavedReading(path) : std::nullopt;
     if (!sign) {
         desktop().showMessage(
-            QCoreApplication::translate("karunel::frmMain", "Please Check The File."), MessageIcon::Stop);
+            QCoreApplication::translate("karunel::MainWindow", "Please Check The File."), MessageIcon::Stop);
         return;
     }
-    readingState().sign = *sign;
-    ShowSunSign();
-    ComposeReport();
-    frmKarunelResult &result = loadResult();
+    ResultWindow &result = showReading(*sign);
     result.show();
     // The main window goes, as after a reading; the closing screen its close brings up goes
     // again at once, as does one already up.
-    if (frmMain *main = mainWindow())
+    if (MainWindow *main = mainWindow())
         main->close();
-    if (frmClosing *closing = closingScreen())
+    if (ClosingScreen *closing = closingScreen())
         closing->hide();
     result.raise();
     result.activateWindow();
@@ -113,19 +131,19 @@ void mainClosed(bool forReading)
 {
     if (!forReading)
         loadClosing().showOnTop();
-    unload(loaded().main);
+    unload(Window::Main);
 }
 
 void resultClosed()
 {
     loadClosing().showOnTop();
-    unload(loaded().result);
+    unload(Window::Result);
 }
 
 void closingScreenClosed()
 {
-    unload(loaded().closing);
-    QuitAll();
+    unload(Window::Closing);
+    quitAll();
 }
 
 } // namespace karunel::forms

@@ -3,6 +3,7 @@
 #include "clickable_label.h"
 #include "look.h"
 #include "pictures.h"
+#include "web_links.h"
 
 #include <QGlyphRun>
 #include <QLabel>
@@ -110,10 +111,42 @@ ClickableLabel *linkLabel(
     QFont underlined = font;
     underlined.setUnderline(true);
     link->setFont(underlined);
-    setTextColour(link, colours::yellow);
+    setTextColour(link, colours::kYellow);
     link->move(topLeft);
     link->resize(link->sizeHint());
     return link;
+}
+
+ClickableLabel *forumBanner(
+    QWidget *parent, const QString &text, const QRect &rect, bool wrap, const QString &description)
+{
+    auto *link = new ClickableLabel(parent);
+    link->setObjectName(QStringLiteral("forumLink"));
+    link->setText(text);
+    link->setFont(verdana(8.25, true, true));
+    link->setWordWrap(wrap);
+    link->setAlignment(Qt::AlignCenter);
+    link->setGeometry(rect.adjusted(0, 0, 0, std::max(0, link->sizeHint().height() - rect.height())));
+    setTextColour(link, colours::kTeal);
+    QObject::connect(link, &ClickableLabel::clicked, link, [] { openHomePage(); });
+    link->setAccessibleDescription(description);
+    return link;
+}
+
+ClickableLabel *promotionLabel(QWidget *parent, const QString &name, const QString &text, const QRect &rect,
+    void (*openPage)(), const QString &description)
+{
+    auto *offer = new ClickableLabel(parent);
+    offer->setObjectName(name);
+    offer->setText(text);
+    offer->setGeometry(rect);
+    offer->setFont(verdana(8.25, true, true));
+    offer->setAlignment(Qt::AlignCenter);
+    offer->setWordWrap(true);
+    setColours(offer, colours::kTeal, colours::kBlack);
+    QObject::connect(offer, &ClickableLabel::clicked, offer, openPage);
+    offer->setAccessibleDescription(description);
+    return offer;
 }
 
 void linksLastInTabOrder(QWidget *lastControl, std::initializer_list<QWidget *> links)

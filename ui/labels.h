@@ -37,6 +37,16 @@ QLabel *iconPicture(QWidget *parent, const QString &name, const QRect &rect);
 ClickableLabel *linkLabel(
     QWidget *parent, const QString &name, const QString &caption, const QFont &font, QPoint topLeft);
 
+// The link to the forum across the top of the main and result windows: bold, underlined
+// teal text, centred, at least one line tall; a click, Enter or Space opens the forum.
+ClickableLabel *forumBanner(
+    QWidget *parent, const QString &text, const QRect &rect, bool wrap, const QString &description);
+
+// An offer as the main and result windows show it: bold, underlined teal text, centred and
+// wrapped, on opaque black; a click, Enter or Space opens its page.
+ClickableLabel *promotionLabel(QWidget *parent, const QString &name, const QString &text, const QRect &rect,
+    void (*openPage)(), const QString &description);
+
 // The window's links take the focus after its other controls, in the order given: Tab from
 // the last control reaches them, and the chain before that control stays as it was. Called
 // once the links' texts are set.

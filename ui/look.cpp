@@ -115,9 +115,9 @@ void FontConfigurationAhead::ready()
 void silverScrollBars(QAbstractScrollArea *area)
 {
     QPalette palette;
-    palette.setColor(QPalette::Window, colours::panel);
-    palette.setColor(QPalette::Button, colours::silver);
-    palette.setColor(QPalette::ButtonText, colours::black);
+    palette.setColor(QPalette::Window, colours::kPanel);
+    palette.setColor(QPalette::Button, colours::kSilver);
+    palette.setColor(QPalette::ButtonText, colours::kBlack);
     area->verticalScrollBar()->setPalette(palette);
     area->horizontalScrollBar()->setPalette(palette);
 }

@@ -13,17 +13,17 @@ class QWidget;
 namespace karunel {
 
 namespace colours {
-inline const QColor black(0, 0, 0);
-inline const QColor white(255, 255, 255);
-inline const QColor cyan(0, 255, 255);
-inline const QColor teal(0, 192, 192);
-inline const QColor darkTeal(0, 168, 168);
-inline const QColor panel(64, 64, 64);
-inline const QColor silver(192, 192, 192);
-inline const QColor yellow(255, 255, 0);
-inline const QColor navy(0, 0, 128);
-inline const QColor blue(0, 0, 192);
-inline const QColor rule(223, 38, 140);
+inline const QColor kBlack(0, 0, 0);
+inline const QColor kWhite(255, 255, 255);
+inline const QColor kCyan(0, 255, 255);
+inline const QColor kTeal(0, 192, 192);
+inline const QColor kDarkTeal(0, 168, 168);
+inline const QColor kPanel(64, 64, 64);
+inline const QColor kSilver(192, 192, 192);
+inline const QColor kYellow(255, 255, 0);
+inline const QColor kNavy(0, 0, 128);
+inline const QColor kBlue(0, 0, 192);
+inline const QColor kRule(223, 38, 140);
 } // namespace colours
 
 // The families the program's texts are drawn in: DejaVu Sans, and for Devanagari, which it

@@ -39,7 +39,7 @@ QTextCharFormat plain(bool bold = false)
 // A caption as the result window shows it.
 QString captionText(const char *caption)
 {
-    return QCoreApplication::translate("karunel::frmKarunelResult", caption);
+    return QCoreApplication::translate("karunel::ResultWindow", caption);
 }
 
 void writeSignDetails(QTextCursor &cursor, const SunSignRecord &sign)
@@ -50,13 +50,14 @@ void writeSignDetails(QTextCursor &cursor, const SunSignRecord &sign)
     QTextTableFormat grid;
     grid.setBorderStyle(QTextFrameFormat::BorderStyle_None);
     grid.setCellPadding(2);
-    const int rows = static_cast<int>(kSignFields.size());
+    // The details on lines make the table's rows; the paragraphs follow it.
+    const int rows = static_cast<int>(kDetailLineCount);
     QTextTable *table = cursor.insertTable(rows, 3, grid);
     for (int row = 0; row < rows; ++row) {
-        const SignFieldRow &field = kSignFields[static_cast<std::size_t>(row)];
-        table->cellAt(row, 0).firstCursorPosition().insertText(captionText(field.caption), plain(true));
+        const SignDetail &detail = kSignDetails[static_cast<std::size_t>(row)];
+        table->cellAt(row, 0).firstCursorPosition().insertText(captionText(detail.caption), plain(true));
         table->cellAt(row, 1).firstCursorPosition().insertText(
-            shownText("SunSignTable", sign.*field.value), plain());
+            shownText("SunSignTable", sign.*detail.value), plain());
     }
     // The sign's picture beside its details, as on the first tab, drawn from its full-size
     // source: paper has many dots to the inch.
@@ -74,12 +75,11 @@ void writeSignDetails(QTextCursor &cursor, const SunSignRecord &sign)
 
     QTextBlockFormat spaced;
     spaced.setTopMargin(10);
-    const std::string_view traits[] = {sign.positiveTraits, sign.negativeTraits};
-    for (std::size_t i = 0; i < kTraitCaptions.size(); ++i) {
+    for (std::size_t n = kDetailLineCount; n < kSignDetails.size(); ++n) {
         cursor.insertBlock(spaced);
-        cursor.insertText(captionText(kTraitCaptions[i]), plain(true));
+        cursor.insertText(captionText(kSignDetails[n].caption), plain(true));
         cursor.insertBlock(QTextBlockFormat());
-        cursor.insertText(shownText("SunSignTable", traits[i]), plain());
+        cursor.insertText(shownText("SunSignTable", sign.*kSignDetails[n].value), plain());
     }
 }
 
@@ -98,7 +98,7 @@ std::unique_ptr<QTextDocument> printableReading(const SunSignRecord &shown, cons
     cursor.insertText(captionText("Karunel Results"), heading());
     cursor.insertBlock(QTextBlockFormat());
     // The pictures are drawn from their full-size sources: paper has many dots to the inch.
-    writeReport(ComposeReportDocument(EngineText(sign).view()), cursor, ReportColours::Paper, 2.0);
+    writeReport(composeReportDocument(EngineText(sign).view()), cursor, ReportColours::Paper, 2.0);
     return document;
 }
 

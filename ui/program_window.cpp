@@ -9,19 +9,36 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPushButton>
 
 namespace karunel {
 
-void setUpProgramWindow(QWidget *window, const QString &name, Qt::WindowFlags extraButtons)
+namespace {
+
+void setUpTitleBar(QWidget *window, const QString &name, Qt::WindowFlags kindAndButtons)
 {
     window->setObjectName(name);
-    window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(programTitleWithVersion());
     window->setWindowIcon(programIcon());
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowCloseButtonHint | extraButtons);
+    window->setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint | kindAndButtons);
+}
+
+} // namespace
+
+void setUpProgramWindow(QWidget *window, const QString &name, Qt::WindowFlags extraButtons)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    setUpTitleBar(window, name, Qt::Window | extraButtons);
+}
+
+void setUpProgramDialog(QDialog *dialog, const QString &name)
+{
+    setUpTitleBar(dialog, name, Qt::Dialog);
+    dialog->setModal(true);
 }
 
 QWidget *addClientArea(QMainWindow *window, int widthTwips, int heightTwips, const QColor &text)
@@ -31,37 +48,48 @@ QWidget *addClientArea(QMainWindow *window, int widthTwips, int heightTwips, con
     client->setFixedSize(twips(widthTwips), twips(heightTwips));
     client->setFont(verdana(8.25));
     QPalette look = client->palette();
-    look.setColor(QPalette::Window, colours::black);
+    look.setColor(QPalette::Window, colours::kBlack);
     look.setColor(QPalette::WindowText, text);
-    look.setColor(QPalette::Button, colours::silver); // buttons with a silver face
-    look.setColor(QPalette::ButtonText, colours::black);
+    look.setColor(QPalette::Button, colours::kSilver); // buttons with a silver face
+    look.setColor(QPalette::ButtonText, colours::kBlack);
     client->setPalette(look);
     client->setAutoFillBackground(true);
     window->setCentralWidget(client);
     return client;
 }
 
+QPushButton *silverButton(
+    QWidget *parent, const QString &name, const QString &caption, const QRect &rect, const QFont &font)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(rect);
+    button->setFont(font);
+    button->setAutoDefault(false);
+    return button;
+}
+
 HelpMenu addHelpMenu(QMainWindow *window)
 {
     HelpMenu help;
     help.menu = window->menuBar()->addMenu(QCoreApplication::translate("karunel::HelpMenu", "&Help"));
-    help.menu->setObjectName(QStringLiteral("mnuHelp"));
+    help.menu->setObjectName(QStringLiteral("helpMenu"));
     help.online = help.menu->addAction(
-        QCoreApplication::translate("karunel::HelpMenu", "&Online Help"), window, [] { OpenOnlineHelp(); });
-    help.online->setObjectName(QStringLiteral("mnuOnline"));
+        QCoreApplication::translate("karunel::HelpMenu", "&Online Help"), window, [] { openOnlineHelp(); });
+    help.online->setObjectName(QStringLiteral("onlineHelpAction"));
     help.online->setShortcut(QKeySequence::HelpContents);
     help.visit = help.menu->addAction(
-        QCoreApplication::translate("karunel::HelpMenu", "&Visit Us Online"), window, [] { OpenHomePage(); });
-    help.visit->setObjectName(QStringLiteral("mnuVisit"));
-    help.menu->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
+        QCoreApplication::translate("karunel::HelpMenu", "&Visit Us Online"), window, [] { openHomePage(); });
+    help.visit->setObjectName(QStringLiteral("visitAction"));
+    help.menu->addSeparator()->setObjectName(QStringLiteral("updateSeparator"));
     help.update =
         help.menu->addAction(QCoreApplication::translate("karunel::HelpMenu", "Check for Software &Update"),
-            window, [] { OpenDownloadPage(); });
-    help.update->setObjectName(QStringLiteral("mnuUpdate"));
-    help.menu->addSeparator()->setObjectName(QStringLiteral("mnuSep3"));
+            window, [] { openDownloadPage(); });
+    help.update->setObjectName(QStringLiteral("updateAction"));
+    help.menu->addSeparator()->setObjectName(QStringLiteral("aboutSeparator"));
     help.about = help.menu->addAction(QCoreApplication::translate("karunel::HelpMenu", "&About Software"),
         window, [] { forms::showAbout(); });
-    help.about->setObjectName(QStringLiteral("mnuAbout"));
+    help.about->setObjectName(QStringLiteral("aboutAction"));
     return help;
 }
 

@@ -8,8 +8,12 @@
 
 class QAction;
 class QColor;
+class QDialog;
+class QFont;
 class QMainWindow;
 class QMenu;
+class QPushButton;
+class QRect;
 class QWidget;
 
 namespace karunel {
@@ -19,9 +23,17 @@ namespace karunel {
 // when it closes.
 void setUpProgramWindow(QWidget *window, const QString &name, Qt::WindowFlags extraButtons = {});
 
+// The same for a modal dialog, which its caller owns: it is not deleted when it closes.
+void setUpProgramDialog(QDialog *dialog, const QString &name);
+
 // The fixed client area of a main or result window, below its menu bar: Verdana 8.25 pt
 // on black, with the given text colour; controls created on it take this look.
 QWidget *addClientArea(QMainWindow *window, int widthTwips, int heightTwips, const QColor &text);
+
+// A push button on such a client area, its face silver; Enter presses it only while it has
+// the focus.
+QPushButton *silverButton(
+    QWidget *parent, const QString &name, const QString &caption, const QRect &rect, const QFont &font);
 
 // The Help menu that the main and result windows share.
 struct HelpMenu {

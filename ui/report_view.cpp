@@ -40,28 +40,28 @@ QColor reportColour(int number, ReportColours scheme)
         // On the black box every colour must read at 4.5:1 or better: cyan and light blue
         // are shown just light enough for that, with their hues unchanged.
         switch (number) {
-        case 3:
-            return QColor(0, 130, 130); // cyan
-        case 9:
-            return QColor(94, 94, 255); // light blue
+        case palette::Cyan:
+            return QColor(0, 130, 130);
+        case palette::LightBlue:
+            return QColor(94, 94, 255);
         default:
             break;
         }
         break;
     case ReportColours::Paper:
         switch (number) {
-        case 3:
-            return QColor(0, 100, 100); // cyan
-        case 9:
-            return QColor(0, 0, 190); // light blue
-        case 10:
-            return QColor(0, 110, 0); // light green
-        case 11:
-            return QColor(0, 95, 130); // light cyan
-        case 14:
-            return QColor(110, 75, 0); // light yellow
-        case 15:
-            return QColor(0, 0, 0); // bright white
+        case palette::Cyan:
+            return QColor(0, 100, 100);
+        case palette::LightBlue:
+            return QColor(0, 0, 190);
+        case palette::LightGreen:
+            return QColor(0, 110, 0);
+        case palette::LightCyan:
+            return QColor(0, 95, 130);
+        case palette::LightYellow:
+            return QColor(110, 75, 0);
+        case palette::BrightWhite:
+            return QColor(0, 0, 0);
         default:
             break;
         }

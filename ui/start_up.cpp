@@ -3,7 +3,7 @@
 #include "co_brand.h"
 #include "desktop.h"
 #include "forms.h"
-#include "frm_main.h"
+#include "main_window.h"
 #include "pictures.h"
 #include "reading_handoff.h"
 #include "shutdown.h"
@@ -14,14 +14,14 @@
 
 namespace karunel {
 
-void CoBrand_Randomize()
+void randomizePromotion()
 {
-    intCoBrandRandomNumber = coBrandNumber(desktop().randomFraction());
-    if (frmMain *main = forms::mainWindow())
-        main->bringToFront(promotionFor(intCoBrandRandomNumber));
+    const PromotionInFront front = promotionFor(coBrandNumber(desktop().randomFraction()));
+    if (MainWindow *main = forms::mainWindow())
+        main->bringToFront(front);
 }
 
-void StartUp(SingleInstance &instance, const QString &readingToOpen, ReadingHandoff *handoff)
+void startUp(SingleInstance &instance, const QString &readingToOpen, ReadingHandoff *handoff)
 {
     const bool mayRun = instance.tryToRun();
     // Every window and message of the program carries its icon.
@@ -35,7 +35,7 @@ void StartUp(SingleInstance &instance, const QString &readingToOpen, ReadingHand
             desktop().showMessage(
                 QCoreApplication::translate("karunel::StartUp", "Application is already running"),
                 MessageIcon::Information);
-        QuitAll();
+        quitAll();
         return;
     }
     instance.releaseWhenProcessEnds();
@@ -46,9 +46,9 @@ void StartUp(SingleInstance &instance, const QString &readingToOpen, ReadingHand
         handoff->listen();
     }
     desktop().seedRandom();
-    RunUpdateReminder();
+    runUpdateReminder();
     forms::loadMain().show();
-    CoBrand_Randomize();
+    randomizePromotion();
     if (!readingToOpen.isEmpty())
         forms::openReading(readingToOpen);
     if (handoff)

@@ -13,9 +13,9 @@ class SingleInstance;
 // named at later starts open in this instance too, from the moment it holds the lock (those
 // that come before the main window open once it is up); a later start that names one hands
 // it over instead of saying that the program already runs.
-void StartUp(SingleInstance &instance, const QString &readingToOpen = {}, ReadingHandoff *handoff = nullptr);
+void startUp(SingleInstance &instance, const QString &readingToOpen = {}, ReadingHandoff *handoff = nullptr);
 
 // Draws which of the main window's two promotion labels lies in front.
-void CoBrand_Randomize();
+void randomizePromotion();
 
 } // namespace karunel

@@ -23,7 +23,7 @@ class BeadChoice : public testing::TestWithParam<BeadCase> { };
 
 TEST_P(BeadChoice, FollowsTheSign)
 {
-    const auto chosen = SelectBeads(GetParam().sign);
+    const auto chosen = selectBeads(GetParam().sign);
     EXPECT_EQ(std::vector<std::size_t>(chosen.begin(), chosen.end()), GetParam().beads);
 }
 
@@ -74,12 +74,12 @@ std::string fixture(const std::string &name)
 
 TEST(Report, AriesHasTheAdviceAndOneSection)
 {
-    EXPECT_EQ(plainText(ComposeReportDocument("Aries")), fixture("aries_report.txt"));
+    EXPECT_EQ(plainText(composeReportDocument("Aries")), fixture("aries_report.txt"));
 }
 
 TEST(Report, LeoEndsWithTwelveMukhiWhoseNumberIsNotAvailable)
 {
-    const std::string text = plainText(ComposeReportDocument("Leo"));
+    const std::string text = plainText(composeReportDocument("Leo"));
     EXPECT_EQ(text, fixture("leo_report.txt"));
     EXPECT_TRUE(text.ends_with("Number\r\nNA\r\n\r\n"));
 }
@@ -89,14 +89,14 @@ TEST(Report, SectionsFollowTheBeadChoice)
     for (const char *sign : {"Taurus", "Sagittarius", "", "pisces"}) {
         std::vector<int> pictures;
         std::size_t sections = 0;
-        for (const ReportItem &item : ComposeReportDocument(sign)) {
+        for (const ReportItem &item : composeReportDocument(sign)) {
             if (const auto *picture = std::get_if<PictureItem>(&item))
                 pictures.push_back(picture->imageNumber);
             else if (std::get<TextRun>(item).text == "Rudraksha Name\r\n")
                 ++sections;
         }
         std::vector<int> expected;
-        for (const std::size_t bead : SelectBeads(sign))
+        for (const std::size_t bead : selectBeads(sign))
             expected.push_back(static_cast<int>(bead) + 1);
         EXPECT_EQ(pictures, expected) << sign;
         EXPECT_EQ(sections, expected.size()) << sign;
@@ -105,7 +105,7 @@ TEST(Report, SectionsFollowTheBeadChoice)
 
 TEST(Report, ComposingTwiceGivesTheSameDocument)
 {
-    EXPECT_EQ(ComposeReportDocument("Gemini"), ComposeReportDocument("Gemini"));
+    EXPECT_EQ(composeReportDocument("Gemini"), composeReportDocument("Gemini"));
 }
 
 struct Look {
@@ -117,7 +117,7 @@ struct Look {
 // Headings stand out in bold; the lists and the values do not.
 TEST(Report, EachRunHasItsColourAndWeight)
 {
-    const ReportDocument document = ComposeReportDocument("Aries");
+    const ReportDocument document = composeReportDocument("Aries");
     const Look looks[] = {
         {"Benefits of Rudraksh\r\n", 9, true},
         {"Do 's  for keeping Rudraksh\r\n", 9, true},

@@ -22,7 +22,7 @@ class SunSignRule : public testing::TestWithParam<DateCase> { };
 TEST_P(SunSignRule, GivesTheSignOfTheDay)
 {
     const DateCase &c = GetParam();
-    const auto sign = DetermineSunSign(c.day, c.month);
+    const auto sign = determineSunSign(c.day, c.month);
     ASSERT_TRUE(sign.has_value());
     EXPECT_EQ(*sign, c.sign);
 }
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(MonthEdges, SunSignRule,
 
 class UnknownMonth : public testing::TestWithParam<std::string> { };
 
-TEST_P(UnknownMonth, GivesNoSign) { EXPECT_FALSE(DetermineSunSign(21, GetParam()).has_value()); }
+TEST_P(UnknownMonth, GivesNoSign) { EXPECT_FALSE(determineSunSign(21, GetParam()).has_value()); }
 
 INSTANTIATE_TEST_SUITE_P(Names, UnknownMonth,
     testing::Values("", "march", "MARCH", "Mar", "Marchx", " March", "March ", "M\xc3\xa4rz", "Mars", "Janvier",

@@ -175,7 +175,7 @@ TEST(FamousPeople, AreBornUnderTheirSign)
             if (!expected.empty())
                 expected += ", ";
             expected += b.person;
-            EXPECT_EQ(DetermineSunSign(b.day, b.month), s.name) << b.person;
+            EXPECT_EQ(determineSunSign(b.day, b.month), s.name) << b.person;
         }
         EXPECT_EQ(s.famousPeople, expected);
 

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::memcpy(&day, data, sizeof day);
     const std::string_view text(reinterpret_cast<const char *>(data) + 2, size - 2);
 
-    if (const auto sign = karunel::DetermineSunSign(day, text)) {
+    if (const auto sign = karunel::determineSunSign(day, text)) {
         if (!karunel::findSunSign(*sign))
             std::abort();
     }
@@ -25,14 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (karunel::sunSignTable()[*index].name != text)
             std::abort();
     }
-    const auto beads = karunel::SelectBeads(text);
+    const auto beads = karunel::selectBeads(text);
     if (beads.empty() || beads.size() > 2)
         std::abort();
     for (const std::size_t bead : beads) {
         if (bead >= karunel::kBeadCount)
             std::abort();
     }
-    if (karunel::ComposeReportDocument(text).size() != 21 + 21 * beads.size())
+    if (karunel::composeReportDocument(text).size() != 21 + 21 * beads.size())
         std::abort();
     return 0;
 }

@@ -11,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QString text = QString::fromUtf16(
         reinterpret_cast<const char16_t *>(data), static_cast<qsizetype>(size / sizeof(char16_t)));
-    const QString scrambled = karunel::ScrambleText(text);
-    const QString unscrambled = karunel::UnscrambleText(text);
+    const QString scrambled = karunel::scrambleText(text);
+    const QString unscrambled = karunel::unscrambleText(text);
     if (scrambled.size() > text.size() || unscrambled.size() > text.size())
         std::abort();
     if (text.size() > 32767 && (!scrambled.isEmpty() || !unscrambled.isEmpty()))
@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     bool fits = text.size() <= 32767;
     for (const QChar ch : text)
-        fits = fits && ch.unicode() <= 255 - karunel::ScrambleOffset;
-    if (fits && (karunel::UnscrambleText(scrambled) != text || scrambled.size() != text.size()))
+        fits = fits && ch.unicode() <= 255 - karunel::kScrambleOffset;
+    if (fits && (karunel::unscrambleText(scrambled) != text || scrambled.size() != text.size()))
         std::abort();
     return 0;
 }

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "about_window.h"
+#include "closing_screen.h"
 #include "forms.h"
-#include "frm_closing.h"
-#include "frm_karunel_result.h"
-#include "frm_main.h"
-#include "reading_state.h"
-#include "referral.h"
+#include "main_window.h"
+#include "result_window.h"
 #include "shutdown.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -36,29 +38,46 @@ inline bool isAbove(const QWidget *upper, const QWidget *lower)
 // process; the next test starts with none loaded and no shutdown under way.
 inline void discardAllWindows()
 {
-    delete forms::closingScreen();
-    delete forms::resultWindow();
-    delete forms::mainWindow();
+    qDeleteAll(forms::allWindows());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     shutdown() = Shutdown{};
 }
 
 // A reading for the sign, shown in the result window as a reading or an opened file shows it.
-inline frmKarunelResult &shownReading(const QString &sign)
+inline ResultWindow &shownReading(const QString &sign)
 {
-    readingState().sign = sign;
-    ShowSunSign();
-    ComposeReport();
-    frmKarunelResult &result = forms::loadResult();
+    ResultWindow &result = forms::showReading(sign);
     result.show();
     return result;
 }
 
-inline void resetProgramState()
+// A name and a date of birth entered in the main window, as a person picks them.
+inline void enterBirth(MainWindow &main, const QString &name, int day, int month, int year)
 {
-    discardAllWindows();
-    readingState() = ReadingState{};
-    referralRequest() = ReferralRequest{};
+    control<QLineEdit>(&main, "nameEdit").setText(name);
+    control<QComboBox>(&main, "dayList").setCurrentIndex(day - 1);
+    control<QComboBox>(&main, "monthList").setCurrentIndex(month - 1);
+    control<QComboBox>(&main, "yearList").setCurrentIndex(year - 1900);
+}
+
+// The sign that the result window shows, or nothing when no result window is loaded.
+inline QString signShown()
+{
+    const QWidget *result = forms::loaded(forms::Window::Result);
+    const auto *sign = result ? result->findChild<QLabel *>(QStringLiteral("sign")) : nullptr;
+    return sign ? sign->text() : QString();
+}
+
+// Every window of the program, loaded (the result window with a reading of the sign), and
+// the about window, which the caller owns.
+inline std::vector<QWidget *> everyWindow(AboutWindow &about, const QString &sign)
+{
+    shownReading(sign);
+    for (const forms::Window window : forms::kWindows)
+        forms::load(window);
+    std::vector<QWidget *> windows = forms::allWindows();
+    windows.push_back(&about);
+    return windows;
 }
 
 } // namespace karunel

@@ -3,8 +3,8 @@
 #include "../support/program_test.h"
 #include "../support/test_windows.h"
 
+#include "about_window.h"
 #include "clickable_label.h"
-#include "frm_about.h"
 #include "web_links.h"
 
 #include <QAction>
@@ -16,7 +16,7 @@ using namespace karunel;
 namespace {
 
 // The window a key is pressed in.
-enum class Window { Main, Result, Closing };
+using forms::Window;
 
 // The program's state after a key, as a person would see it.
 struct Outcome {
@@ -45,20 +45,10 @@ char *toString(const Outcome &o)
                        .arg(o.exitStatus ? QString::number(*o.exitStatus) : QStringLiteral("none"))));
 }
 
+// The window, loaded, shown and active; the result window with a reading.
 QWidget *activeWindowOf(Window which)
 {
-    QWidget *window = nullptr;
-    switch (which) {
-    case Window::Main:
-        window = &forms::loadMain();
-        break;
-    case Window::Result:
-        window = &shownReading(QStringLiteral("Leo"));
-        break;
-    case Window::Closing:
-        window = &forms::loadClosing();
-        break;
-    }
+    QWidget *window = which == Window::Result ? &shownReading(QStringLiteral("Leo")) : &forms::load(which);
     window->show();
     QApplication::setActiveWindow(window);
     window->activateWindow();
@@ -133,11 +123,12 @@ private slots:
         QTest::addColumn<Window>("window");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QKeySequence::StandardKey>("key");
-        QTest::newRow("main: Exit") << Window::Main << "mnuExit" << QKeySequence::Quit;
-        QTest::newRow("main: Online Help") << Window::Main << "mnuOnline" << QKeySequence::HelpContents;
-        QTest::newRow("result: Print") << Window::Result << "mnuPrint" << QKeySequence::Print;
-        QTest::newRow("result: Exit") << Window::Result << "mnuExit" << QKeySequence::Quit;
-        QTest::newRow("result: Online Help") << Window::Result << "mnuOnline" << QKeySequence::HelpContents;
+        QTest::newRow("main: Exit") << Window::Main << "exitAction" << QKeySequence::Quit;
+        QTest::newRow("main: Online Help") << Window::Main << "onlineHelpAction" << QKeySequence::HelpContents;
+        QTest::newRow("result: Print") << Window::Result << "printAction" << QKeySequence::Print;
+        QTest::newRow("result: Exit") << Window::Result << "exitAction" << QKeySequence::Quit;
+        QTest::newRow("result: Online Help")
+            << Window::Result << "onlineHelpAction" << QKeySequence::HelpContents;
     }
 
     void menusShowTheirKeys()
@@ -157,12 +148,13 @@ private slots:
         QTest::addColumn<QString>("lastControl");
         QTest::addColumn<QStringList>("links");
         QTest::addColumn<QStringList>("pages");
-        QTest::newRow("main window") << Window::Main << "cmdOpen" << QStringList{"Label14", "lblFullBrand"}
+        QTest::newRow("main window") << Window::Main << "openButton"
+                                     << QStringList{"forumLink", "fullBrandOffer"}
                                      << QStringList{webAddress(WebPage::Home), webAddress(WebPage::FullBrand)};
         QTest::newRow("result window")
-            << Window::Result << "cmdSave" << QStringList{"Label61", "lblFullBrand"}
+            << Window::Result << "saveButton" << QStringList{"forumLink", "fullBrandOffer"}
             << QStringList{webAddress(WebPage::Home), webAddress(WebPage::FullBrand)};
-        QTest::newRow("closing screen") << Window::Closing << "txtMessage" << QStringList{"lblGoToHome"}
+        QTest::newRow("closing screen") << Window::Closing << "messageEdit" << QStringList{"visitProgramsLink"}
                                         << QStringList{webAddress(WebPage::Catalogue)};
     }
 
@@ -191,9 +183,9 @@ private slots:
     {
         QTest::addColumn<Window>("window");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("main window: the name") << Window::Main << "txtName";
+        QTest::newRow("main window: the name") << Window::Main << "nameEdit";
         QTest::newRow("result window: the tabs") << Window::Result << "qt_tabwidget_tabbar";
-        QTest::newRow("closing screen: Exit") << Window::Closing << "cmdClose";
+        QTest::newRow("closing screen: Exit") << Window::Closing << "exitButton";
     }
 
     void windowsOpenWithTheirFirstFocus()
@@ -206,25 +198,25 @@ private slots:
 
     void theOfferInFrontIsTheOneReached()
     {
-        frmMain *main = qobject_cast<frmMain *>(activeWindowOf(Window::Main));
+        MainWindow *main = qobject_cast<MainWindow *>(activeWindowOf(Window::Main));
         QVERIFY(main);
         main->bringToFront(PromotionInFront::CoBrand);
-        QVERIFY(tabTo(main, "lblCobrand"));
-        QVERIFY(!tabTo(main, "lblFullBrand"));
-        control<QWidget>(main, "Label14").setFocus(Qt::TabFocusReason);
+        QVERIFY(tabTo(main, "coBrandOffer"));
+        QVERIFY(!tabTo(main, "fullBrandOffer"));
+        control<QWidget>(main, "forumLink").setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lblCobrand"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("coBrandOffer"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(m_desktop.openedUrls, QList<QUrl>{QUrl(webAddress(WebPage::CoBrand))});
     }
 
     void aboutWindowLinksAndItsOkButton()
     {
-        frmAbout about;
+        AboutWindow about;
         about.show();
         QApplication::setActiveWindow(&about);
         QVERIFY(QTest::qWaitForWindowActive(&about));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdOK"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("okButton"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -233,14 +225,14 @@ private slots:
             (QList<QUrl>{QUrl(webAddress(WebPage::Home)), QUrl(webAddress(WebPage::FullBrand))}));
         QVERIFY(about.isVisible()); // Enter on a link is not the default button
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdOK"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("okButton"));
     }
 
     void aFocusedLinkShowsAFrame()
     {
         QWidget *shown = activeWindowOf(Window::Closing);
         QVERIFY(shown);
-        auto &link = control<ClickableLabel>(shown, "lblGoToHome");
+        auto &link = control<ClickableLabel>(shown, "visitProgramsLink");
         const QImage unfocused = link.grab().toImage();
         link.setFocus(Qt::TabFocusReason);
         QVERIFY(link.hasFocus());

@@ -5,11 +5,10 @@
 #include "../support/program_test.h"
 #include "../support/test_windows.h"
 
+#include "about_window.h"
 #include "clickable_label.h"
-#include "frm_about.h"
 #include "look.h"
 #include "pictures.h"
-#include "sun_sign.h"
 #include "translations.h"
 
 #include <QComboBox>
@@ -29,7 +28,6 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
-#include <cmath>
 #include <memory>
 
 using namespace karunel;
@@ -249,23 +247,23 @@ private slots:
 
     void aReadingIsShownInHindi()
     {
-        frmKarunelResult &result = shownReading(QStringLiteral("Leo"));
+        ResultWindow &result = shownReading(QStringLiteral("Leo"));
         const struct {
             const char *control;
             QString text;
         } shown[] = {
-            {"lblCaption0", hindi("karunel::frmKarunelResult", "Sign")},
-            {"lblResult0", hindi("SunSignTable", "Leo")},
-            {"lblResult1", hindi("SunSignTable", "Fire")},
-            {"lblResult2", hindi("SunSignTable", "The Sun")},
-            {"lblCaption10", hindi("karunel::frmKarunelResult", "Positive Traits")},
+            {"signCaption", hindi("karunel::ResultWindow", "Sign")},
+            {"sign", hindi("SunSignTable", "Leo")},
+            {"element", hindi("SunSignTable", "Fire")},
+            {"rulingPlanet", hindi("SunSignTable", "The Sun")},
+            {"positiveTraitsCaption", hindi("karunel::ResultWindow", "Positive Traits")},
         };
         for (const auto &[control, text] : shown) {
             QCOMPARE(karunel::control<QLabel>(&result, control).text(), text);
             QVERIFY2(hasDevanagari(text), control);
         }
-        QVERIFY(hasDevanagari(control<QTextEdit>(&result, "txtTraits0").toPlainText()));
-        const QString report = control<QTextEdit>(&result, "RTB").toPlainText();
+        QVERIFY(hasDevanagari(control<QTextEdit>(&result, "positiveTraits").toPlainText()));
+        const QString report = control<QTextEdit>(&result, "reportView").toPlainText();
         QVERIFY(report.startsWith(hindi("BeadReport", "Benefits of Rudraksh") + QLatin1Char('\n')));
         QVERIFY(report.contains(hindi("BeadReport", "Rudraksha Name") + QLatin1Char('\n')
             + hindi("BeadReport", "Three Mukhi Rudraksha") + QLatin1Char('\n')));
@@ -275,8 +273,8 @@ private slots:
     // The picture of the sign carries its name in the reader's language, over the same picture.
     void signPictureNamesTheSignInHindi()
     {
-        frmKarunelResult &result = shownReading(QStringLiteral("Leo"));
-        const QImage shown = control<QLabel>(&result, "picSunSign").pixmap().toImage();
+        ResultWindow &result = shownReading(QStringLiteral("Leo"));
+        const QImage shown = control<QLabel>(&result, "signImage").pixmap().toImage();
         speakHindi(false);
         const QImage english = signPicture("leo.jpg", shown.devicePixelRatio()).toImage();
         // Its name is drawn along the bottom, below the glyph and its wheel.
@@ -293,9 +291,10 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("link");
         QTest::addColumn<bool>("inHindi");
-        const std::pair<const char *, const char *> links[] = {{"main", "Label14"}, {"main", "lblFullBrand"},
-            {"main", "lblCobrand"}, {"result", "Label61"}, {"result", "lblFullBrand"}, {"about", "lblHomePage"},
-            {"about", "lblCoBrand"}, {"closing", "lblGoToHome"}};
+        const std::pair<const char *, const char *> links[] = {{"main", "forumLink"},
+            {"main", "fullBrandOffer"}, {"main", "coBrandOffer"}, {"result", "forumLink"},
+            {"result", "fullBrandOffer"}, {"about", "homePageLink"}, {"about", "offerLink"},
+            {"closing", "visitProgramsLink"}};
         for (const auto &[window, link] : links)
             for (const bool inHindi : {false, true})
                 QTest::addRow("%s %s %s", window, link, inHindi ? "hi" : "en")
@@ -307,14 +306,14 @@ private slots:
         QFETCH(QString, link);
         QFETCH(bool, inHindi);
         speakHindi(inHindi);
-        std::unique_ptr<frmAbout> about;
+        std::unique_ptr<AboutWindow> about;
         QWidget *shown = nullptr;
         if (window == QLatin1String("main"))
             shown = &forms::loadMain();
         else if (window == QLatin1String("result"))
             shown = &shownReading(QStringLiteral("Aries"));
         else if (window == QLatin1String("about"))
-            shown = (about = std::make_unique<frmAbout>()).get();
+            shown = (about = std::make_unique<AboutWindow>()).get();
         else
             shown = &forms::loadClosing();
         shown->show();
@@ -349,8 +348,8 @@ private slots:
     {
         QFETCH(bool, inHindi);
         speakHindi(inHindi);
-        frmKarunelResult &result = shownReading(QStringLiteral("Aries"));
-        for (const char *name : {"txtTraits0", "txtTraits1"}) {
+        ResultWindow &result = shownReading(QStringLiteral("Aries"));
+        for (const char *name : {"positiveTraits", "negativeTraits"}) {
             auto &box = control<QTextEdit>(&result, name);
             const QTextLayout *lines = box.document()->firstBlock().layout();
             QVERIFY(lines && lines->lineCount() > 4);
@@ -370,12 +369,12 @@ private slots:
     void panelsKeepTheirFirstLineClearOfTheTop()
     {
         const auto bareRows = [] {
-            frmMain &main = forms::loadMain();
+            MainWindow &main = forms::loadMain();
             main.show();
             QList<int> rows;
-            for (const char *name : {"lblLabel0", "lblLabel1"})
+            for (const char *name : {"dosPanel", "dontsPanel"})
                 rows << bareRowsAtTop(control<QLabel>(&main, name).grab().toImage());
-            resetProgramState();
+            discardAllWindows();
             return rows;
         };
         const QList<int> hindi = bareRows();
@@ -394,40 +393,38 @@ private slots:
     // English sign, whatever the language it was saved or opened in.
     void dataStaysEnglish()
     {
-        frmMain &main = forms::loadMain();
+        MainWindow &main = forms::loadMain();
         main.show();
-        auto &months = control<QComboBox>(&main, "cboMonth");
+        auto &months = control<QComboBox>(&main, "monthList");
         QVERIFY(hasDevanagari(months.itemText(2)));
-        control<QLineEdit>(&main, "txtName").setText(QStringLiteral("Asha"));
-        control<QComboBox>(&main, "cboDate").setCurrentIndex(20);
+        control<QLineEdit>(&main, "nameEdit").setText(QStringLiteral("Asha"));
+        control<QComboBox>(&main, "dayList").setCurrentIndex(20);
         months.setCurrentIndex(2);
-        control<QPushButton>(&main, "cmdProceed").click();
-        QCOMPARE(readingState().monthName, QStringLiteral("March"));
-        QCOMPARE(readingState().sign, QStringLiteral("Aries"));
+        control<QPushButton>(&main, "getReadingButton").click();
+        QCOMPARE(control<QLabel>(forms::resultWindow(), "sign").text(), hindi("SunSignTable", "Aries"));
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("aries.bsr"));
         m_desktop.savePaths = {path};
-        control<QPushButton>(forms::resultWindow(), "cmdSave").click();
+        control<QPushButton>(forms::resultWindow(), "saveButton").click();
         QCOMPARE(contentOf(path), QByteArray("xjnwF\r\n"));
-        resetProgramState();
+        discardAllWindows();
 
         // Opened in English, the same reading.
         speakHindi(false);
-        frmMain &english = forms::loadMain();
+        MainWindow &english = forms::loadMain();
         english.show();
         m_desktop.openPaths = {path};
-        control<QPushButton>(&english, "cmdOpen").click();
-        QCOMPARE(readingState().sign, QStringLiteral("Aries"));
-        QCOMPARE(control<QLabel>(forms::resultWindow(), "lblResult0").text(), QStringLiteral("Aries"));
+        control<QPushButton>(&english, "openButton").click();
+        QCOMPARE(control<QLabel>(forms::resultWindow(), "sign").text(), QStringLiteral("Aries"));
     }
 
     void messagesAppearInHindi()
     {
-        frmMain &main = forms::loadMain();
+        MainWindow &main = forms::loadMain();
         main.show();
-        control<QPushButton>(&main, "cmdProceed").click();
-        QCOMPARE(m_desktop.messageTexts(), QStringList{hindi("karunel::frmMain", "Please Enter Your Name")});
+        control<QPushButton>(&main, "getReadingButton").click();
+        QCOMPARE(m_desktop.messageTexts(), QStringList{hindi("karunel::MainWindow", "Please Enter Your Name")});
         QVERIFY(hasDevanagari(m_desktop.messages[0].text));
     }
 };

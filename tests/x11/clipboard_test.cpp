@@ -69,23 +69,22 @@ private slots:
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("box");
-        QTest::newRow("report") << 1 << "RTB";
-        QTest::newRow("positive traits") << 0 << "txtTraits0";
-        QTest::newRow("negative traits") << 0 << "txtTraits1";
+        QTest::newRow("report") << 1 << "reportView";
+        QTest::newRow("positive traits") << 0 << "positiveTraits";
+        QTest::newRow("negative traits") << 0 << "negativeTraits";
     }
 
     void boxes()
     {
         QFETCH(int, tab);
         QFETCH(QString, box);
-        frmKarunelResult *result = forms::resultWindow();
-        control<QTabWidget>(result, "TS").setCurrentIndex(tab);
+        ResultWindow *result = forms::resultWindow();
+        control<QTabWidget>(result, "tabs").setCurrentIndex(tab);
         QTextEdit *edit = &control<QTextEdit>(result, qPrintable(box));
 
         copyFromAnotherProgram(QStringLiteral("kept from another program"));
         touch(edit->viewport());
-        ComposeReport();
-        ShowSunSign();
+        forms::showReading(QStringLiteral("Libra"));
         QCOMPARE(clipboardSeenOutside(), QStringLiteral("kept from another program"));
 
         edit->selectAll();

@@ -16,10 +16,10 @@ class ClickableLabel;
 
 // The closing screen: a support appeal, the refer-a-friend form and the publisher's other
 // programs. It stays above every other window, and leaving it ends the program.
-class frmClosing : public QWidget {
+class ClosingScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit frmClosing(QWidget *parent = nullptr);
+    explicit ClosingScreen(QWidget *parent = nullptr);
 
     // Shows the screen above every other window without moving it or taking the focus.
     void showOnTop();
@@ -38,25 +38,30 @@ private slots:
     void referFriend();
 
 private:
+    // The appeal, the forum's button and the exit button.
+    void buildAppeal();
+    void buildReferralForm();
+    // The publisher's other programs.
+    void buildProgramsFrame();
     QString placeholderOf(const QObject *box) const;
     QString textOf(const QObject *box) const;
     void setTextOf(QObject *box, const QString &text);
 
-    QLabel *Picture1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QPushButton *Check1 = nullptr;
-    QPushButton *cmdClose = nullptr;
-    QGroupBox *Frame2 = nullptr;
-    QLineEdit *txtName = nullptr;
-    QLineEdit *txtEmail = nullptr;
-    QLineEdit *txtFriendName = nullptr;
-    QLineEdit *txtFriendEmail = nullptr;
-    QPushButton *cmdSubmit = nullptr;
-    QPlainTextEdit *txtMessage = nullptr;
-    QGroupBox *Frame6 = nullptr;
-    QLabel *Label3 = nullptr;
-    ClickableLabel *lblGoToHome = nullptr;
+    QLabel *iconLabel = nullptr;
+    QLabel *titleLabel = nullptr;
+    QLabel *appealLabel = nullptr;
+    QPushButton *visitForumButton = nullptr;
+    QPushButton *exitButton = nullptr;
+    QGroupBox *referralFrame = nullptr;
+    QLineEdit *nameEdit = nullptr;
+    QLineEdit *emailEdit = nullptr;
+    QLineEdit *friendNameEdit = nullptr;
+    QLineEdit *friendEmailEdit = nullptr;
+    QPushButton *referButton = nullptr;
+    QPlainTextEdit *messageEdit = nullptr;
+    QGroupBox *programsFrame = nullptr;
+    QLabel *programsLabel = nullptr;
+    ClickableLabel *visitProgramsLink = nullptr;
 };
 
 } // namespace karunel

@@ -4,8 +4,6 @@
 
 #include <QMainWindow>
 
-#include <array>
-
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -18,13 +16,13 @@ class ClickableLabel;
 
 // The input window: a name and a date of birth, a reading command and an open command,
 // the do's and don'ts panels and the promotion labels.
-class frmMain : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmMain(QWidget *parent = nullptr);
+    explicit MainWindow(QWidget *parent = nullptr);
 
     // Checks the name and the date; shows the first failing check's message.
-    bool ValidateInput();
+    bool validateInput();
     // The start-up draw of which offer is seen first.
     void bringToFront(PromotionInFront promotion);
 
@@ -41,6 +39,8 @@ private slots:
 
 private:
     void buildControls();
+    void buildDetailsFrame(QWidget *client);
+    void buildOffers(QWidget *client);
     void buildMenus();
     void load();
     void showFrontPromotionOnly();
@@ -51,21 +51,22 @@ private:
     // Held while the reading command runs: its own close shows no closing screen.
     bool m_readingInProgress = false;
 
-    ClickableLabel *Label14 = nullptr;
-    std::array<QLabel *, 2> lblLabel{};
-    QPushButton *cmdOpen = nullptr;
-    QLabel *Label4 = nullptr;
-    QGroupBox *fraDetails = nullptr;
-    QLabel *Label1 = nullptr;
-    QLineEdit *txtName = nullptr;
-    QLabel *Label2 = nullptr;
-    QComboBox *cboDate = nullptr;
-    QComboBox *cboMonth = nullptr;
-    QComboBox *cboYear = nullptr;
-    QPushButton *cmdProceed = nullptr;
-    QGroupBox *fraFullBrand = nullptr;
-    ClickableLabel *lblCobrand = nullptr;
-    ClickableLabel *lblFullBrand = nullptr;
+    ClickableLabel *forumLink = nullptr;
+    QLabel *dosPanel = nullptr;
+    QLabel *dontsPanel = nullptr;
+    QPushButton *openButton = nullptr;
+    QLabel *instructionLabel = nullptr;
+    QGroupBox *detailsFrame = nullptr;
+    QLabel *nameLabel = nullptr;
+    QLineEdit *nameEdit = nullptr;
+    QLabel *birthDayLabel = nullptr;
+    QComboBox *dayList = nullptr;
+    QComboBox *monthList = nullptr;
+    QComboBox *yearList = nullptr;
+    QPushButton *getReadingButton = nullptr;
+    QGroupBox *offersFrame = nullptr;
+    ClickableLabel *coBrandOffer = nullptr;
+    ClickableLabel *fullBrandOffer = nullptr;
 };
 
 } // namespace karunel

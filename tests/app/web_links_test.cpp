@@ -1,0 +1,70 @@
+// The program's web pages: each link operation opens its page, at its address.
+#include "../support/program_test.h"
+
+#include "shutdown.h"
+#include "web_links.h"
+
+#include <QTest>
+
+using namespace karunel;
+
+using Operation = void (*)();
+Q_DECLARE_METATYPE(Operation)
+
+class WebLinksTest : public ProgramTest {
+    Q_OBJECT
+
+private slots:
+    void linkOperations_data()
+    {
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("home page") << &openHomePage << webAddress(WebPage::Home);
+        QTest::newRow("download page") << &openDownloadPage << webAddress(WebPage::Download);
+        QTest::newRow("online help") << &openOnlineHelp << webAddress(WebPage::OnlineHelp);
+        QTest::newRow("fully branded") << &openFullBrandPage << webAddress(WebPage::FullBrand);
+        QTest::newRow("co-brand") << &openCoBrandPage << webAddress(WebPage::CoBrand);
+        QTest::newRow("catalogue") << &openCataloguePage << webAddress(WebPage::Catalogue);
+    }
+
+    void linkOperations()
+    {
+        QFETCH(Operation, operation);
+        QFETCH(QString, address);
+        operation();
+        QCOMPARE(m_desktop.openedUrls.size(), 1);
+        QCOMPARE(QString::fromLatin1(m_desktop.openedUrls[0].toEncoded()), address);
+        QVERIFY(m_desktop.messages.isEmpty());
+    }
+
+    // The paths are the program's own; only the host names are build settings.
+    void endpointsHaveTheirPaths_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("home page") << webAddress(WebPage::Home) << KARUNEL_TEST_MAIN_SITE << "";
+        QTest::newRow("catalogue") << webAddress(WebPage::Catalogue) << KARUNEL_TEST_MAIN_SITE << "/velantis";
+        QTest::newRow("refer a friend")
+            << webAddress(WebPage::ReferFriend) << KARUNEL_TEST_MAIN_SITE << "/vxsw-refer-a-friend.php";
+        QTest::newRow("fully branded")
+            << webAddress(WebPage::FullBrand) << KARUNEL_TEST_HELP_SITE << "/fully-branded.html";
+        QTest::newRow("co-brand") << webAddress(WebPage::CoBrand) << KARUNEL_TEST_HELP_SITE << "/co-brand.html";
+        QTest::newRow("program site") << webAddress(WebPage::ProgramSite) << KARUNEL_TEST_PROGRAM_SITE << "/";
+        QTest::newRow("download page")
+            << webAddress(WebPage::Download) << KARUNEL_TEST_PROGRAM_SITE << "/download-karunel.html";
+        QTest::newRow("online help") << webAddress(WebPage::OnlineHelp) << KARUNEL_TEST_PROGRAM_SITE
+                                     << "/karunel-help.html";
+    }
+
+    void endpointsHaveTheirPaths()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, host);
+        QFETCH(QString, path);
+        QCOMPARE(address, QStringLiteral("https://") + host + path);
+    }
+};
+
+QTEST_GUILESS_MAIN(WebLinksTest)
+#include "web_links_test.moc"

@@ -1,0 +1,214 @@
+// The closing screen: its appeal, the refer-a-friend form, and how closing a window brings
+// it up and leaving it ends the program.
+#include "../support/program_test.h"
+#include "../support/test_windows.h"
+
+#include "web_links.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+
+#include <optional>
+
+using namespace karunel;
+
+namespace {
+
+QUrl homePage() { return QUrl(webAddress(WebPage::Home)); }
+
+} // namespace
+
+class ClosingScreenTest : public ProgramTest {
+    Q_OBJECT
+
+private:
+    ClosingScreen &activeClosingScreen()
+    {
+        ClosingScreen &closing = forms::loadClosing();
+        QApplication::setActiveWindow(&closing);
+        closing.activateWindow();
+        return closing;
+    }
+
+private slots:
+    void appealIsDrawnWhenTheScreenLoads_data()
+    {
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<int>("appeal");
+        QTest::newRow("0") << 0.0 << 0;
+        QTest::newRow("just below 1/4") << 0.2499 << 0;
+        QTest::newRow("1/4") << 0.25 << 1;
+        QTest::newRow("1/2") << 0.5 << 2;
+        QTest::newRow("just below 1") << 0.9999 << 3;
+    }
+
+    void appealIsDrawnWhenTheScreenLoads()
+    {
+        QFETCH(double, fraction);
+        QFETCH(int, appeal);
+        m_desktop.fractions = {fraction};
+        ClosingScreen &closing = forms::loadClosing();
+        QCOMPARE(m_desktop.seeds, 1);
+        const QLabel &shown = control<QLabel>(&closing, "appealLabel");
+        QCOMPARE(shown.text(), ClosingScreen::appeals()[static_cast<std::size_t>(appeal)]);
+        QVERIFY(closing.isVisible());
+        QVERIFY(closing.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(closing.testAttribute(Qt::WA_ShowWithoutActivating));
+        // Shown again later, it keeps its appeal.
+        m_desktop.fractions = {0.9};
+        forms::hideClosingScreen();
+        forms::loadClosing().showOnTop();
+        QCOMPARE(shown.text(), ClosingScreen::appeals()[static_cast<std::size_t>(appeal)]);
+    }
+
+    void placeholdersClearAndReturn()
+    {
+        ClosingScreen &closing = activeClosingScreen();
+        auto &name = control<QLineEdit>(&closing, "nameEdit");
+        auto &email = control<QLineEdit>(&closing, "emailEdit");
+        auto &friendName = control<QLineEdit>(&closing, "friendNameEdit");
+        auto &friendEmail = control<QLineEdit>(&closing, "friendEmailEdit");
+        auto &message = control<QPlainTextEdit>(&closing, "messageEdit");
+        name.setFocus();
+        QVERIFY(name.text().isEmpty());
+        name.setText(QStringLiteral("   "));
+        email.setFocus();
+        QCOMPARE(name.text(), QStringLiteral("Your Name"));
+        QVERIFY(email.text().isEmpty());
+
+        // Another letter case is not the placeholder: kept on focus, not blank on leaving.
+        friendName.setText(QStringLiteral("friend's name"));
+        friendName.setFocus();
+        QCOMPARE(friendName.text(), QStringLiteral("friend's name"));
+        friendEmail.setFocus();
+        QCOMPARE(friendName.text(), QStringLiteral("friend's name"));
+        QCOMPARE(email.text(), QStringLiteral("Your Email Address"));
+
+        // The message starts with a line break after its placeholder, so it is kept; once
+        // blank and left, it holds the bare placeholder, which the next visit empties.
+        message.setFocus();
+        QCOMPARE(message.toPlainText(), QStringLiteral("Your Message\n"));
+        message.clear();
+        name.setFocus();
+        QCOMPARE(message.toPlainText(), QStringLiteral("Your Message"));
+        message.setFocus();
+        QVERIFY(message.toPlainText().isEmpty());
+    }
+
+    void tabOrder()
+    {
+        ClosingScreen &closing = activeClosingScreen();
+        QVERIFY(QTest::qWaitForWindowActive(&closing));
+        QCOMPARE(QApplication::focusWidget(), &control<QWidget>(&closing, "exitButton"));
+        for (const char *next : {"visitForumButton", "nameEdit", "referButton", "emailEdit", "friendEmailEdit",
+                 "friendNameEdit", "messageEdit"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), &control<QWidget>(&closing, next));
+        }
+        // The message box lies below the frame's lower edge: never seen.
+        QVERIFY(control<QWidget>(&closing, "messageEdit").y()
+            >= control<QWidget>(&closing, "referralFrame").height());
+    }
+
+    void typedSpacesAreRefusedInAddresses()
+    {
+        ClosingScreen &closing = activeClosingScreen();
+        for (const char *name : {"emailEdit", "friendEmailEdit"}) {
+            auto *box = &control<QLineEdit>(&closing, name);
+            m_desktop.messages.clear();
+            box->setFocus();
+            QTest::keyClicks(box, QStringLiteral("a b"));
+            QCOMPARE(box->text(), QStringLiteral("ab"));
+            QCOMPARE(m_desktop.messageTexts(), QStringList{"Email Address Cannot Contain Space"});
+            QCOMPARE(m_desktop.messages[0].icon, MessageIcon::Stop);
+            QVERIFY(box->hasFocus());
+            // Text that arrives without typing is not examined.
+            box->insert(QStringLiteral(" c"));
+            QCOMPARE(box->text(), QStringLiteral("ab c"));
+            QCOMPARE(m_desktop.messages.size(), 1);
+        }
+        QTest::keyClicks(&control<QLineEdit>(&closing, "nameEdit"), QStringLiteral("A B"));
+        QCOMPARE(m_desktop.messages.size(), 1);
+    }
+
+    void checkBoxUnticksItselfAndOpensTheHomePage()
+    {
+        auto &check = control<QPushButton>(&forms::loadClosing(), "visitForumButton");
+        check.click();
+        QVERIFY(!check.isChecked());
+        check.click();
+        QVERIFY(!check.isChecked());
+        QCOMPARE(m_desktop.openedUrls, (QList<QUrl>{homePage(), homePage()}));
+    }
+
+    void submitSendsTheFormAsItStands()
+    {
+        ClosingScreen &closing = forms::loadClosing();
+        auto &submit = control<QPushButton>(&closing, "referButton");
+        submit.click();
+        QCOMPARE(m_desktop.messageTexts(), QStringList{"Please Enter Proper Email Address"});
+        control<QLineEdit>(&closing, "nameEdit").setText(QStringLiteral(" Asha "));
+        control<QLineEdit>(&closing, "emailEdit").setText(QStringLiteral("asha@mail.example"));
+        control<QLineEdit>(&closing, "friendNameEdit").setText(QStringLiteral("Ravi"));
+        control<QLineEdit>(&closing, "friendEmailEdit").setText(QStringLiteral("ravi@mail.example"));
+        submit.click();
+        QCOMPARE(m_desktop.openedUrls.size(), 1);
+        // The untouched message box is sent with its line break.
+        QCOMPARE(QString::fromLatin1(m_desktop.openedUrls[0].toEncoded()),
+            webAddress(WebPage::ReferFriend)
+                + QStringLiteral("?taf1=Asha&taf2=asha%40mail.example&taf3=Your%20Message%0D%0A&taf4=Ravi"
+                                 "&taf5=ravi%40mail.example&taf6=")
+                + QString::fromLatin1(QUrl::toPercentEncoding(webAddress(WebPage::ProgramSite))));
+        QCOMPARE(control<QLineEdit>(&closing, "nameEdit").text(),
+            QStringLiteral(" Asha ")); // the boxes keep their texts
+        QVERIFY(closing.isVisible());
+    }
+
+    void closingTheMainWindowBringsUpTheClosingScreen_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("close box") << false;
+        QTest::newRow("E&xit") << true;
+    }
+
+    void closingTheMainWindowBringsUpTheClosingScreen()
+    {
+        QFETCH(bool, byMenu);
+        MainWindow &main = forms::loadMain();
+        main.show();
+        if (byMenu)
+            control<QAction>(&main, "exitAction").trigger();
+        else
+            main.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!forms::mainWindow());
+        QVERIFY(forms::closingScreen() && forms::closingScreen()->isVisible());
+        QVERIFY(!m_desktop.exitStatus);
+
+        // Leaving the closing screen ends the program, by its button or its close box.
+        if (byMenu)
+            control<QPushButton>(forms::closingScreen(), "exitButton").click();
+        else
+            forms::closingScreen()->close();
+        QCOMPARE(m_desktop.exitStatus, std::optional<int>(0));
+    }
+
+    void closingTheResultWindowBringsUpTheClosingScreen()
+    {
+        ResultWindow &result = shownReading(QStringLiteral("Leo"));
+        control<QAction>(&result, "exitAction").trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!forms::resultWindow());
+        QVERIFY(!forms::mainWindow());
+        QVERIFY(forms::closingScreen()->isVisible());
+    }
+};
+
+QTEST_MAIN(ClosingScreenTest)
+#include "closing_screen_test.moc"

@@ -1,0 +1,209 @@
+// The traffic between the windows: a reading opened over whatever is shown or after a modal
+// dialog goes, every window unloaded by a quit, and every window's title and controls named.
+#include "../support/files.h"
+#include "../support/handing_over.h"
+#include "../support/program_test.h"
+
+#include "about_window.h"
+#include "qt_desktop.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <optional>
+
+using namespace karunel;
+
+namespace {
+// What the running instance shows when a reading comes.
+enum class Shown { Main, Result, Closing };
+// The dialog or box that is up when a reading comes, and what it is over.
+enum class Modal { OpenDialog, AboutWindow, MessageBox, SaveDialog };
+} // namespace
+Q_DECLARE_METATYPE(Shown)
+Q_DECLARE_METATYPE(Modal)
+
+class FormsTest : public SettingsTest {
+    Q_OBJECT
+
+private slots:
+    // A reading handed over by a later start opens as the open command would, whatever the
+    // running instance shows.
+    void aHandedOverReadingOpensOverWhatIsShown_data()
+    {
+        QTest::addColumn<Shown>("shown");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("opens");
+        const QByteArray leo("tjQ\r\n");
+        QTest::newRow("over the main window") << Shown::Main << leo << true;
+        QTest::newRow("over another reading") << Shown::Result << leo << true;
+        QTest::newRow("over the closing screen") << Shown::Closing << leo << true;
+        QTest::newRow("no reading, over the main window") << Shown::Main << QByteArray("junk") << false;
+        QTest::newRow("no reading, over another reading") << Shown::Result << QByteArray("junk") << false;
+    }
+
+    void aHandedOverReadingOpensOverWhatIsShown()
+    {
+        QFETCH(Shown, shown);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("handed.bsr"));
+        QVERIFY(writeFile(path, bytes));
+        switch (shown) {
+        case Shown::Main:
+            forms::loadMain().show();
+            break;
+        case Shown::Result:
+            shownReading(QStringLiteral("Virgo"));
+            break;
+        case Shown::Closing:
+            forms::loadMain().show();
+            forms::mainWindow()->close();
+            break;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        forms::openReading(path);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!opens) {
+            QCOMPARE(m_desktop.messageTexts(), QStringList{"Please Check The File."});
+            QCOMPARE(bool(forms::mainWindow()), shown == Shown::Main);
+            QCOMPARE(bool(forms::resultWindow()), shown == Shown::Result);
+            return;
+        }
+        QVERIFY(m_desktop.messages.isEmpty());
+        QVERIFY(!forms::mainWindow());
+        QVERIFY(forms::resultWindow() && forms::resultWindow()->isVisible());
+        QCOMPARE(control<QLabel>(forms::resultWindow(), "sign").text(), QStringLiteral("Leo"));
+        QVERIFY(!forms::closingScreen() || !forms::closingScreen()->isVisible());
+        QVERIFY(!m_desktop.exitStatus);
+    }
+
+    // A reading handed over while a dialog or message box is up opens once it has gone, never
+    // under it: the dialog lives on the stack of its own event loop, and closing the main
+    // window for the reading would delete it with the window.
+    void aHandedOverReadingWaitsForTheDialogToGo_data()
+    {
+        QTest::addColumn<Modal>("modal");
+        QTest::newRow("the open dialog over the main window") << Modal::OpenDialog;
+        QTest::newRow("the about window over the main window") << Modal::AboutWindow;
+        QTest::newRow("a message box over the main window") << Modal::MessageBox;
+        QTest::newRow("the save dialog over another reading") << Modal::SaveDialog;
+    }
+
+    void aHandedOverReadingWaitsForTheDialogToGo()
+    {
+        QFETCH(Modal, modal);
+        // The real dialogs and boxes: each is closed below, once the reading has come.
+        QtDesktop real;
+        setDesktop(&real);
+        const auto recordingAgain = qScopeGuard([this] { setDesktop(&m_desktop); });
+        const ListeningHandoff running;
+        QVERIFY(running.listening);
+        connect(&running.handoff, &ReadingHandoff::readingHandedOver, &running.handoff, &forms::openReading);
+        const QString reading = running.dir.filePath(QStringLiteral("leo.bsr"));
+        QVERIFY(writeFile(reading, "tjQ\r\n"));
+        QWidget *shown = modal == Modal::SaveDialog
+            ? static_cast<QWidget *>(&shownReading(QStringLiteral("Virgo")))
+            : &forms::loadMain();
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+
+        bool taken = false;
+        bool waited = false;
+        QTimer::singleShot(0, this, [&] {
+            const QPointer<QWidget> dialog = QApplication::activeModalWidget();
+            const auto close = qScopeGuard([&] {
+                if (auto *box = qobject_cast<QDialog *>(dialog.data()))
+                    box->reject();
+            });
+            auto handing = handOverElsewhere(running.socket, reading);
+            QTRY_VERIFY(isOver(handing));
+            taken = handing.get();
+            QCoreApplication::processEvents(); // whatever taking it set going
+            const bool shownStays = modal == Modal::SaveDialog ? signShown() == QStringLiteral("Virgo")
+                                                               : forms::mainWindow() && !forms::resultWindow();
+            waited = dialog && dialog->isVisible() && shownStays;
+        });
+        switch (modal) {
+        case Modal::OpenDialog:
+            control<QPushButton>(shown, "openButton").click();
+            break;
+        case Modal::AboutWindow:
+            control<QAction>(shown, "aboutAction").trigger();
+            break;
+        case Modal::MessageBox:
+            control<QPushButton>(shown, "getReadingButton").click(); // no name typed
+            break;
+        case Modal::SaveDialog:
+            control<QPushButton>(shown, "saveButton").click();
+            break;
+        }
+        QVERIFY(taken);
+        QVERIFY(waited);
+        QTRY_COMPARE(signShown(), QStringLiteral("Leo"));
+        QVERIFY(!forms::mainWindow());
+    }
+
+    void everyControlHasAnAccessibleName()
+    {
+        AboutWindow about;
+        const std::vector<QWidget *> windows = everyWindow(about, QStringLiteral("Taurus"));
+        QCOMPARE(windows.size(), forms::kWindows.size() + 1);
+        for (QWidget *window : windows) {
+            for (QWidget *control : window->findChildren<QWidget *>()) {
+                // The program's own controls carry names; Qt's inner parts start with "qt_".
+                if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_"))
+                    || control->objectName() == QLatin1String("client") || qobject_cast<QMenu *>(control))
+                    continue; // a menu is named by its title in the menu bar
+                QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+                QVERIFY(accessible);
+                QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
+            }
+        }
+        // The value labels are heard with their captions.
+        const ResultWindow *result = forms::resultWindow();
+        auto &element = control<QLabel>(result, "element");
+        QCOMPARE(QAccessible::queryAccessibleInterface(&element)->text(QAccessible::Name),
+            QStringLiteral("Element: Earth"));
+        auto &people = control<QLabel>(result, "famousPeople");
+        QCOMPARE(QAccessible::queryAccessibleInterface(&people)->text(QAccessible::Name),
+            QStringLiteral("Famous Person: ") + people.text());
+    }
+
+    void quitAllUnloadsEveryWindow()
+    {
+        forms::loadMain().show();
+        forms::hideClosingScreen();
+        quitAll();
+        QCOMPARE(m_desktop.exitStatus, std::optional<int>(0));
+        QVERIFY(!forms::mainWindow());
+        QVERIFY(!forms::closingScreen());
+    }
+
+    void everyWindowShowsTheTitleWithTheVersion()
+    {
+        // "Karunel v" and project()'s major and minor version numbers, as CMake hands them here.
+        const QString title = QStringLiteral("Karunel v" KARUNEL_MAJOR_MINOR);
+        AboutWindow about;
+        QStringList shown;
+        for (const QWidget *window : everyWindow(about, QStringLiteral("Leo")))
+            shown << window->windowTitle();
+        QCOMPARE(shown.size(), qsizetype(forms::kWindows.size() + 1));
+        // The closing screen and the about window show it in their title labels too.
+        shown << control<QLabel>(forms::closingScreen(), "titleLabel").text()
+              << control<QLabel>(&about, "titleLabel").text();
+        QCOMPARE(shown, QStringList(shown.size(), title));
+    }
+};
+
+QTEST_MAIN(FormsTest)
+#include "forms_test.moc"

@@ -1,0 +1,83 @@
+#include "about_window.h"
+
+#include "clickable_label.h"
+#include "labels.h"
+#include "look.h"
+#include "pictures.h"
+#include "program_info.h"
+#include "program_window.h"
+#include "twips.h"
+#include "web_links.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace karunel {
+
+AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
+{
+    setUpProgramDialog(this, QStringLiteral("AboutWindow"));
+    setFixedSize(twips(5610), twips(3600));
+    setFont(verdana(8.25));
+    setColours(this, colours::kDarkTeal, colours::kBlack);
+
+    iconLabel = iconPicture(this, QStringLiteral("iconLabel"), twipsRect(90, 120, 480, 480));
+    titleLabel = textLabel(this, QStringLiteral("titleLabel"), programTitleWithVersion(), verdana(12, true),
+        QPoint(twips(750), twips(120)));
+    setTextColour(titleLabel, colours::kTeal);
+
+    descriptionLabel = new QLabel(this);
+    descriptionLabel->setObjectName(QStringLiteral("descriptionLabel"));
+    descriptionLabel->setGeometry(twipsRect(750, 390, 4785, 1215));
+    descriptionLabel->setWordWrap(true);
+    descriptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    descriptionLabel->setText(
+        tr("Karunel gives you the benefits of using Rudraksh beads based on astrology and zodiac signs. "
+           "These beads are said to have many medicinal and spiritual properties that can help you "
+           "overcome many problems in life. All rights to this software are reserved by its publisher."));
+    buildOffer();
+
+    // A rule across the whole window, 2 pixels wide.
+    rule = new QWidget(this);
+    rule->setObjectName(QStringLiteral("rule"));
+    rule->setGeometry(twips(-60), twips(3150) - 1, twips(7200) - twips(-60), 2);
+    setColours(rule, colours::kRule, colours::kRule);
+    rule->setAccessibleName(tr("Rule"));
+
+    okButton = new QPushButton(tr("OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setGeometry(twipsRect(4275, 3240, 1260, 345));
+    okButton->setFont(verdana(8.25, true));
+    setColours(okButton, colours::kBlack, colours::kSilver);
+    // The default and the cancel button: Enter and Esc press it.
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    okButton->setFocus();
+    linksLastInTabOrder(okButton, {homePageLink, offerLink});
+}
+
+// The links to the publisher's home page and to the offer, and the offer itself.
+void AboutWindow::buildOffer()
+{
+    homePageLink = linkLabel(this, QStringLiteral("homePageLink"),
+        tr("Click here to visit %1").arg(mainSiteHost()), verdana(8.25), QPoint(twips(1485), twips(1605)));
+    connect(homePageLink, &ClickableLabel::clicked, this, [] { openHomePage(); });
+    homePageLink->setAccessibleDescription(tr("Opens the publisher's home page in your browser"));
+
+    offerLabel = new QLabel(this);
+    offerLabel->setObjectName(QStringLiteral("offerLabel"));
+    offerLabel->setGeometry(twipsRect(90, 2040, 5445, 675));
+    offerLabel->setWordWrap(true);
+    offerLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    offerLabel->setFont(verdana(8.25, true));
+    setTextColour(offerLabel, colours::kWhite);
+    offerLabel->setText(tr("Home Business Opportunity. Start your own Internet business and make "
+                           "money online. Get this software fully branded for your website."));
+
+    offerLink = linkLabel(this, QStringLiteral("offerLink"), tr("Click here for more details"), verdana(8.25),
+        QPoint(twips(3240), twips(2715)));
+    connect(offerLink, &ClickableLabel::clicked, this, [] { openFullBrandPage(); });
+    offerLink->setAccessibleDescription(tr("Opens the offer in your browser"));
+}
+
+} // namespace karunel

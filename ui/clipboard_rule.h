@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+class QTextEdit;
+
+namespace karunel {
+
+// Text that this program put on the clipboard goes as soon as the mouse touches a watched
+// box or the box's text changes; what other programs put there is never touched.
+class ClipboardRule : public QObject {
+    Q_OBJECT
+public:
+    explicit ClipboardRule(QObject *parent);
+
+    void watch(QTextEdit *box);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+} // namespace karunel

@@ -1,0 +1,272 @@
+#include "closing_screen.h"
+
+#include "clickable_label.h"
+#include "desktop.h"
+#include "forms.h"
+#include "labels.h"
+#include "look.h"
+#include "pictures.h"
+#include "program_info.h"
+#include "program_window.h"
+#include "referral.h"
+#include "shutdown.h"
+#include "twips.h"
+#include "web_links.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace karunel {
+namespace {
+
+QGroupBox *navyFrame(QWidget *parent, const QString &name, const QString &caption, const QRect &rect)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    frame->setGeometry(rect);
+    frame->setFont(verdana(9.75, true));
+    setColours(frame, colours::kWhite, colours::kNavy);
+    return frame;
+}
+
+QLineEdit *formBox(QWidget *parent, const QString &name, FormField field, const QRect &rect)
+{
+    auto *box = new QLineEdit(placeholder(field), parent);
+    box->setObjectName(name);
+    box->setGeometry(rect);
+    setColours(box, colours::kBlack, colours::kWhite);
+    box->setAutoFillBackground(false);
+    return box;
+}
+
+} // namespace
+
+const std::array<QString, 4> &ClosingScreen::appeals()
+{
+    const QString forum = mainSiteHost();
+    static const std::array<QString, 4> texts{
+        tr("Programs like this one can only be created and maintained with your support. "
+           "The best way to support us is to visit %1 regularly and take part in its "
+           "discussions and activities.")
+            .arg(forum),
+        tr("Please visit %1 regularly and support it by joining its discussions and "
+           "activities. Without such visits we cannot support and maintain programs like "
+           "this one.")
+            .arg(forum),
+        tr("%1 is a free online discussion forum on astrology, tarot and other esoteric "
+           "subjects. To help us develop and maintain this software, please visit it "
+           "regularly.")
+            .arg(forum),
+        tr("%1 needs your help! Visiting it regularly and taking part in its discussions "
+           "and activities helps us maintain this software and develop many more programs.")
+            .arg(forum),
+    };
+    return texts;
+}
+
+ClosingScreen::ClosingScreen(QWidget *parent) : QWidget(parent)
+{
+    setUpProgramWindow(this, QStringLiteral("ClosingScreen"), Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(twips(11115), twips(4725));
+    setFont(msSansSerif(8));
+    setColours(this, colours::kBlack, colours::kWhite);
+
+    buildAppeal();
+    buildReferralForm();
+    buildProgramsFrame();
+
+    setTabOrder(exitButton, visitForumButton);
+    setTabOrder(visitForumButton, nameEdit);
+    setTabOrder(nameEdit, referButton);
+    setTabOrder(referButton, emailEdit);
+    setTabOrder(emailEdit, friendEmailEdit);
+    setTabOrder(friendEmailEdit, friendNameEdit);
+    setTabOrder(friendNameEdit, messageEdit);
+    linksLastInTabOrder(messageEdit, {visitProgramsLink});
+    exitButton->setFocus();
+}
+
+void ClosingScreen::buildAppeal()
+{
+    iconLabel = iconPicture(this, QStringLiteral("iconLabel"), twipsRect(360, 217, 480, 480));
+    titleLabel = textLabel(this, QStringLiteral("titleLabel"), programTitleWithVersion(), msSansSerif(18),
+        QPoint(twips(1080), twips(240)));
+
+    // The appeal is drawn when the screen loads and stays for the rest of the run.
+    desktop().seedRandom();
+    const auto drawn = static_cast<std::size_t>(desktop().randomFraction() * 4);
+    appealLabel = new QLabel(appeals()[std::min<std::size_t>(drawn, 3)], this);
+    appealLabel->setObjectName(QStringLiteral("appealLabel"));
+    appealLabel->setGeometry(twipsRect(120, 840, 6975, 1095));
+    appealLabel->setFont(verdana(9.75, true));
+    appealLabel->setWordWrap(true);
+    appealLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    visitForumButton = new QPushButton(tr("Click here to visit %1 now!").arg(mainSiteHost()), this);
+    visitForumButton->setObjectName(QStringLiteral("visitForumButton"));
+    visitForumButton->setCheckable(true);
+    visitForumButton->setGeometry(twipsRect(30, 2040, 7185, 555));
+    visitForumButton->setFont(verdana(14.25));
+    visitForumButton->setCursor(Qt::PointingHandCursor);
+    QPalette checkPalette = visitForumButton->palette();
+    checkPalette.setColor(QPalette::ButtonText, colours::kBlue);
+    visitForumButton->setPalette(checkPalette);
+    connect(visitForumButton, &QPushButton::clicked, this, &ClosingScreen::untickAndVisitHomePage);
+    visitForumButton->setAccessibleDescription(tr("Opens the forum in your browser"));
+
+    exitButton = new QPushButton(tr("E&xit"), this);
+    exitButton->setObjectName(QStringLiteral("exitButton"));
+    exitButton->setGeometry(twipsRect(6000, 2760, 1245, 375));
+    connect(exitButton, &QPushButton::clicked, this, [] { quitAll(); });
+    addShortcut(this, QKeySequence::Quit, [this] { exitButton->click(); });
+}
+
+void ClosingScreen::buildReferralForm()
+{
+    referralFrame = navyFrame(
+        this, QStringLiteral("referralFrame"), tr("Refer A Friend"), twipsRect(120, 3240, 7065, 1455));
+    const QFont boxFont = msSansSerif(8);
+    nameEdit =
+        formBox(referralFrame, QStringLiteral("nameEdit"), FormField::Name, twipsRect(85, 360, 3375, 285));
+    emailEdit =
+        formBox(referralFrame, QStringLiteral("emailEdit"), FormField::Email, twipsRect(3600, 360, 3375, 285));
+    friendNameEdit = formBox(
+        referralFrame, QStringLiteral("friendNameEdit"), FormField::FriendName, twipsRect(85, 720, 3375, 285));
+    friendEmailEdit = formBox(referralFrame, QStringLiteral("friendEmailEdit"), FormField::FriendEmail,
+        twipsRect(3600, 720, 3375, 285));
+    for (QLineEdit *box : {nameEdit, emailEdit, friendNameEdit, friendEmailEdit}) {
+        box->setFont(boxFont);
+        box->setAccessibleName(box->text()); // the placeholder says what goes in
+    }
+
+    referButton = new QPushButton(tr("Refer A Friend &Now"), referralFrame);
+    referButton->setObjectName(QStringLiteral("referButton"));
+    referButton->setGeometry(twipsRect(1920, 1080, 3375, 285));
+    referButton->setFont(verdana(8.25, true));
+    setColours(referButton, colours::kBlack, colours::kSilver);
+    connect(referButton, &QPushButton::clicked, this, &ClosingScreen::referFriend);
+
+    // Below the frame's lower edge, so never seen; only the Tab key reaches it.
+    messageEdit = new QPlainTextEdit(placeholder(FormField::Message) + QStringLiteral("\r\n"), referralFrame);
+    messageEdit->setObjectName(QStringLiteral("messageEdit"));
+    messageEdit->setGeometry(twipsRect(4800, 3600, 1815, 495));
+    messageEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    messageEdit->setTabChangesFocus(true);
+    messageEdit->setAccessibleName(placeholder(FormField::Message));
+
+    for (QWidget *box :
+        std::initializer_list<QWidget *>{nameEdit, emailEdit, friendNameEdit, friendEmailEdit, messageEdit})
+        box->installEventFilter(this);
+    referralFrame->setAccessibleName(referralFrame->title());
+}
+
+void ClosingScreen::buildProgramsFrame()
+{
+    programsFrame = navyFrame(
+        this, QStringLiteral("programsFrame"), tr("Download More Programs"), twipsRect(7320, 120, 3735, 4575));
+    programsLabel = new QLabel(programsFrame);
+    programsLabel->setObjectName(QStringLiteral("programsLabel"));
+    programsLabel->setGeometry(twipsRect(120, 360, 3495, 3855));
+    programsLabel->setFont(verdana(9));
+    programsLabel->setWordWrap(true);
+    programsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    programsLabel->setText(
+        tr("If you have enjoyed Karunel, you will enjoy our other programs too. What began as a single "
+           "program has grown into a large collection covering astrology, psychic subjects, tarot, "
+           "numerology and the occult. Every one of them is simple to use, fun and informative. Try them "
+           "for yourself, and share the experience with your friends and family."));
+
+    visitProgramsLink = linkLabel(programsFrame, QStringLiteral("visitProgramsLink"),
+        tr("Visit our programs page now"), verdana(9, true), QPoint(twips(75), twips(4250)));
+    connect(visitProgramsLink, &ClickableLabel::clicked, this, [] { openCataloguePage(); });
+    visitProgramsLink->setAccessibleDescription(tr("Opens the list of programs in your browser"));
+    programsFrame->setAccessibleName(programsFrame->title());
+}
+
+void ClosingScreen::showOnTop()
+{
+    // Shown without activation; the stay-on-top hint keeps it above every other window.
+    show();
+}
+
+void ClosingScreen::untickAndVisitHomePage()
+{
+    if (!visitForumButton->isChecked())
+        return;
+    visitForumButton->setChecked(false);
+    openHomePage();
+}
+
+void ClosingScreen::referFriend()
+{
+    submitReferralForm({nameEdit->text(), emailEdit->text(), textOf(messageEdit), friendNameEdit->text(),
+        friendEmailEdit->text()});
+}
+
+void ClosingScreen::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    forms::closingScreenClosed();
+}
+
+QString ClosingScreen::placeholderOf(const QObject *box) const
+{
+    if (box == nameEdit)
+        return placeholder(FormField::Name);
+    if (box == emailEdit)
+        return placeholder(FormField::Email);
+    if (box == friendNameEdit)
+        return placeholder(FormField::FriendName);
+    if (box == friendEmailEdit)
+        return placeholder(FormField::FriendEmail);
+    return placeholder(FormField::Message);
+}
+
+QString ClosingScreen::textOf(const QObject *box) const
+{
+    // A multi-line box writes its line breaks CR LF.
+    if (box == messageEdit)
+        return messageEdit->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return static_cast<const QLineEdit *>(box)->text();
+}
+
+void ClosingScreen::setTextOf(QObject *box, const QString &text)
+{
+    if (box == messageEdit)
+        messageEdit->setPlainText(text);
+    else
+        static_cast<QLineEdit *>(box)->setText(text);
+}
+
+bool ClosingScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (trimSpaces(textOf(watched)) == placeholderOf(watched))
+            setTextOf(watched, QString());
+        break;
+    case QEvent::FocusOut:
+        if (trimSpaces(textOf(watched)).isEmpty())
+            setTextOf(watched, placeholderOf(watched));
+        break;
+    case QEvent::KeyPress:
+        if ((watched == emailEdit || watched == friendEmailEdit)
+            && static_cast<QKeyEvent *>(event)->text() == QLatin1String(" ")) {
+            desktop().showMessage(tr("Email Address Cannot Contain Space"), MessageIcon::Stop);
+            static_cast<QWidget *>(watched)->setFocus();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace karunel
