@@ -1,10 +1,8 @@
 #include "command_line.h"
 #include "look.h"
+#include "program.h"
 #include "program_info.h"
 #include "qt_desktop.h"
-#include "reading_handoff.h"
-#include "single_instance.h"
-#include "start_up.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -20,16 +18,18 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Its windows belong to its desktop entry (Wayland's app id, start-up feedback).
     QGuiApplication::setDesktopFileName(karunel::programDesktopId());
-    // The program ends only through quitAll, from the closing screen.
+    // The run ends when the closing screen is left, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     karunel::installTranslations();
     karunel::setUpLook();
 
     karunel::QtDesktop desktop;
-    karunel::setDesktop(&desktop);
     fonts.ready();
-    karunel::SingleInstance instance;
-    karunel::ReadingHandoff handoff(instance.socketPath());
-    karunel::startUp(instance, reading, &handoff);
+    karunel::Program program(desktop);
+    desktop.setDialogParent([&program] { return program.frontWindow(); });
+    QObject::connect(&program, &karunel::Program::finished, &app, &QCoreApplication::quit);
+    if (!program.start(reading))
+        return 0;
+    // Leaving the loop unwinds: the program's destructor releases the lock and the socket.
     return QApplication::exec();
 }

@@ -44,12 +44,6 @@ public:
     // True while the clipboard holds what this program put there.
     virtual bool clipboardIsOurs() = 0;
     virtual void clearClipboard() = 0;
-    // Ends the process at once with this exit status; no further handling runs.
-    virtual void endProcess(int status) = 0;
 };
-
-Desktop &desktop();
-// Installs the desktop every later call uses; the caller keeps ownership.
-void setDesktop(Desktop *desktop);
 
 } // namespace karunel

@@ -13,7 +13,7 @@ namespace {
 
 QString shown(const char *text) { return QCoreApplication::translate("karunel::Referral", text); }
 
-void refuse(const char *message) { desktop().showMessage(shown(message), MessageIcon::Stop); }
+void refuse(Desktop &desktop, const char *message) { desktop.showMessage(shown(message), MessageIcon::Stop); }
 
 // Each box of the form: what it starts with, the message when it is left so, and where its
 // trimmed value is kept.
@@ -65,31 +65,34 @@ QString trimSpaces(const QString &text)
     return text.mid(begin, end - begin);
 }
 
-void submitReferralForm(const ReferralForm &form)
+void submitReferralForm(Desktop &desktop, const ReferralForm &form)
 {
     const ReferralForm trimmed{trimSpaces(form.name), trimSpaces(form.email), trimSpaces(form.message),
         trimSpaces(form.friendName), trimSpaces(form.friendEmail)};
     if (trimmed.email == trimmed.friendEmail)
-        return refuse(QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Distinct Email Addresses"));
+        return refuse(desktop, QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Distinct Email Addresses"));
     const QLatin1Char at('@');
     const QLatin1Char dot('.');
     if (!trimmed.email.contains(at) || !trimmed.friendEmail.contains(at))
-        return refuse(QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Proper Email Address"));
+        return refuse(desktop, QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Proper Email Address"));
     if (!trimmed.email.contains(dot) || !trimmed.friendEmail.contains(dot))
-        return refuse(QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Proper Email Address"));
-    submitReferral(trimmed);
+        return refuse(desktop, QT_TRANSLATE_NOOP("karunel::Referral", "Please Enter Proper Email Address"));
+    submitReferral(desktop, trimmed);
 }
 
-void submitReferral(const ReferralForm &trimmed)
+void submitReferral(Desktop &desktop, const ReferralForm &trimmed)
 {
     for (const FieldRule &field : kFields) {
         const QString &value = trimmed.*field.value;
         if (value.isEmpty() || value == shown(field.placeholder))
-            return refuse(field.missingMessage);
+            return refuse(desktop, field.missingMessage);
     }
-    openReferralUrl(referralUrl(trimmed));
+    openReferralUrl(desktop, referralUrl(trimmed));
 }
 
-void openReferralUrl(const QString &url) { openUrl(QUrl::fromEncoded(url.toLatin1(), QUrl::StrictMode)); }
+void openReferralUrl(Desktop &desktop, const QString &url)
+{
+    openUrl(desktop, QUrl::fromEncoded(url.toLatin1(), QUrl::StrictMode));
+}
 
 } // namespace karunel

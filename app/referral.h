@@ -23,12 +23,14 @@ QString placeholder(FormField field);
 // Removes spaces at both ends and nothing else: tabs and line breaks stay.
 QString trimSpaces(const QString &text);
 
+class Desktop;
+
 // One press of "Refer A Friend &Now" with the boxes as they stand: trims every value, tests
 // the two addresses, then submitReferral.
-void submitReferralForm(const ReferralForm &form);
+void submitReferralForm(Desktop &desktop, const ReferralForm &form);
 // Tests that every trimmed value is present, then opens the refer-a-friend script's address
 // with them; or shows the one message of the first failing test.
-void submitReferral(const ReferralForm &trimmed);
-void openReferralUrl(const QString &url);
+void submitReferral(Desktop &desktop, const ReferralForm &trimmed);
+void openReferralUrl(Desktop &desktop, const QString &url);
 
 } // namespace karunel

@@ -1,10 +1,10 @@
 #include "shutdown.h"
 
-#include "desktop.h"
-
 #include <algorithm>
 
 namespace karunel {
+
+Shutdown::Shutdown(std::function<void()> finish) : m_finish(std::move(finish)) { }
 
 void Shutdown::windowLoaded(QObject *window, Unload unload)
 {
@@ -34,8 +34,6 @@ std::vector<QObject *> Shutdown::windowsInLoadOrder() const
     return windows;
 }
 
-void Shutdown::setLastStep(std::function<void()> step) { m_lastStep = std::move(step); }
-
 void Shutdown::quitAll()
 {
     if (!m_quitting) {
@@ -53,17 +51,10 @@ void Shutdown::quitAll()
         const Unload unload = entry->unload; // unloading removes the entry
         unload();
     }
-    if (m_lastStep)
-        m_lastStep();
-    desktop().endProcess(0);
+    if (!m_finished) {
+        m_finished = true;
+        m_finish();
+    }
 }
-
-Shutdown &shutdown()
-{
-    static Shutdown program;
-    return program;
-}
-
-void quitAll() { shutdown().quitAll(); }
 
 } // namespace karunel

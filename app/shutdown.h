@@ -10,25 +10,28 @@
 namespace karunel {
 
 // The program's loaded windows, in the order in which they were loaded, and the one way the
-// program ends: quitAll. One instance for the whole run.
+// program ends: quitAll.
 class Shutdown {
 public:
     // Unloading a window closes it, which runs its own close handling.
     using Unload = std::function<void()>;
 
+    // `finish` ends the run once every window is unloaded (it leaves the event loop).
+    explicit Shutdown(std::function<void()> finish);
+
     void windowLoaded(QObject *window, Unload unload);
     void windowUnloaded(const QObject *window);
     bool isLoaded(const QObject *window) const;
     std::vector<QObject *> windowsInLoadOrder() const;
+    // True from the first quitAll on.
+    bool isQuitting() const { return m_quitting; }
 
-    // Runs just before the process ends, e.g. to release the single-instance lock.
-    void setLastStep(std::function<void()> step);
-
-    // Unloads every window that is loaded when it is first called, in load order, then ends
-    // the process with status 0. A window's close handling may call it again: that call
-    // takes over the windows still to unload and ends the process itself, so the first call
-    // never goes on. Windows loaded meanwhile (a closing screen that a close handling shows)
-    // end with the process, without their close handling.
+    // Unloads every window that is loaded when it is first called, in load order, then
+    // finishes. A window's close handling may call it again: that call takes over the windows
+    // still to unload and finishes, and the first call then has nothing left to do. Windows
+    // loaded meanwhile (a closing screen that a close handling shows) are not unloaded: they
+    // go with their owner, without their close handling. It finishes once, however often it
+    // is called.
     void quitAll();
 
 private:
@@ -36,15 +39,11 @@ private:
         QPointer<QObject> window;
         Unload unload;
     };
+    std::function<void()> m_finish;
     std::vector<Entry> m_loaded;
     std::deque<QPointer<QObject>> m_toUnload;
     bool m_quitting = false;
-    std::function<void()> m_lastStep;
+    bool m_finished = false;
 };
-
-Shutdown &shutdown();
-
-// Unloads every window and ends the process; see Shutdown::quitAll.
-void quitAll();
 
 } // namespace karunel

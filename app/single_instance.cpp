@@ -1,6 +1,5 @@
 #include "single_instance.h"
 
-#include "shutdown.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,17 +131,7 @@ SingleInstance::SingleInstance(const QString &lockPath) : m_lock(lockPath)
     m_lock.setStaleLockTime(0);
 }
 
-SingleInstance::~SingleInstance()
-{
-    if (m_releaseWhenProcessEnds)
-        shutdown().setLastStep({});
-}
-
-void SingleInstance::releaseWhenProcessEnds()
-{
-    m_releaseWhenProcessEnds = true;
-    shutdown().setLastStep([this] { release(); });
-}
+SingleInstance::~SingleInstance() { release(); }
 
 bool SingleInstance::tryToRun()
 {

@@ -14,6 +14,7 @@ namespace karunel {
 class SingleInstance {
 public:
     explicit SingleInstance(const QString &lockPath = defaultLockPath());
+    // Releases the lock.
     ~SingleInstance();
     SingleInstance(const SingleInstance &) = delete;
     SingleInstance &operator=(const SingleInstance &) = delete;
@@ -27,8 +28,6 @@ public:
     // Why the lock could not be made, once tryToRun() has let the process run without one.
     QString unguardedReason() const;
     void release();
-    // Has quitAll release the lock just before the process ends, for as long as this lives.
-    void releaseWhenProcessEnds();
 
     // Where the running instance takes readings from later starts: beside the lock.
     QString socketPath() const;
@@ -43,7 +42,6 @@ private:
 
     QLockFile m_lock;
     QString m_unguardedReason;
-    bool m_releaseWhenProcessEnds = false;
 };
 
 } // namespace karunel

@@ -24,9 +24,9 @@ std::optional<QDate> storedReminderDate(const QString &text)
     return date;
 }
 
-void runUpdateReminder()
+void runUpdateReminder(Desktop &desktop)
 {
-    const QDate today = desktop().today();
+    const QDate today = desktop.today();
     const QString stored = readStoredSetting(reminderKey());
     // The first run; or a store that cannot be read, which then ends the reminder without a
     // message and is left as it is.
@@ -41,14 +41,14 @@ void runUpdateReminder()
     const qint64 days = today.daysTo(*last);
     if (days >= -14 && days <= 14)
         return;
-    const MessageAnswer answer = desktop().showMessage(QCoreApplication::translate("karunel::UpdateReminder",
-                                                           "There maybe an update to this software available\r"
-                                                           "Do you want to check for an update?"),
+    const MessageAnswer answer = desktop.showMessage(QCoreApplication::translate("karunel::UpdateReminder",
+                                                         "There maybe an update to this software available\r"
+                                                         "Do you want to check for an update?"),
         MessageIcon::Information, MessageButtons::YesNo);
     if (!writeStoredSetting(reminderKey(), today.toString(dateFormat())))
         return;
     if (answer == MessageAnswer::Yes)
-        openDownloadPage();
+        openDownloadPage(desktop);
 }
 
 } // namespace karunel

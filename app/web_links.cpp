@@ -30,7 +30,7 @@ static_assert(std::all_of(kPages.begin(), kPages.end(),
                   [](const PageAddress &a) { return &a - kPages.data() == static_cast<int>(a.page); }),
     "every page has its address, in the order of WebPage");
 
-void openPage(WebPage page) { openUrl(QUrl(webAddress(page))); }
+void openPage(Desktop &desktop, WebPage page) { openUrl(desktop, QUrl(webAddress(page))); }
 
 } // namespace
 
@@ -42,13 +42,13 @@ QString webAddress(WebPage page)
 
 QString mainSiteHost() { return QLatin1String(KARUNEL_MAIN_SITE); }
 
-void openUrl(const QUrl &url) { desktop().openUrl(url); }
+void openUrl(Desktop &desktop, const QUrl &url) { desktop.openUrl(url); }
 
-void openHomePage() { openPage(WebPage::Home); }
-void openDownloadPage() { openPage(WebPage::Download); }
-void openOnlineHelp() { openPage(WebPage::OnlineHelp); }
-void openFullBrandPage() { openPage(WebPage::FullBrand); }
-void openCoBrandPage() { openPage(WebPage::CoBrand); }
-void openCataloguePage() { openPage(WebPage::Catalogue); }
+void openHomePage(Desktop &desktop) { openPage(desktop, WebPage::Home); }
+void openDownloadPage(Desktop &desktop) { openPage(desktop, WebPage::Download); }
+void openOnlineHelp(Desktop &desktop) { openPage(desktop, WebPage::OnlineHelp); }
+void openFullBrandPage(Desktop &desktop) { openPage(desktop, WebPage::FullBrand); }
+void openCoBrandPage(Desktop &desktop) { openPage(desktop, WebPage::CoBrand); }
+void openCataloguePage(Desktop &desktop) { openPage(desktop, WebPage::Catalogue); }
 
 } // namespace karunel

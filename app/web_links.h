@@ -26,15 +26,17 @@ QString webAddress(WebPage page);
 // The host name of the publisher's main site, as the program's texts name it.
 QString mainSiteHost();
 
+class Desktop;
+
 // Hands an address to the desktop's browser and returns at once; nothing is reported.
-void openUrl(const QUrl &url);
+void openUrl(Desktop &desktop, const QUrl &url);
 
 // The link operations: each opens one page.
-void openHomePage();
-void openDownloadPage();
-void openOnlineHelp();
-void openFullBrandPage();
-void openCoBrandPage();
-void openCataloguePage();
+void openHomePage(Desktop &desktop);
+void openDownloadPage(Desktop &desktop);
+void openOnlineHelp(Desktop &desktop);
+void openFullBrandPage(Desktop &desktop);
+void openCoBrandPage(Desktop &desktop);
+void openCataloguePage(Desktop &desktop);
 
 } // namespace karunel

@@ -99,12 +99,12 @@ void writeValue(ReportWriter &out, std::string_view value)
 
 } // namespace
 
-const AdviceLists &loadAdviceLists() { return kAdvice; }
+const AdviceLists &adviceLists() { return kAdvice; }
 
 ReportDocument composeReportDocument(std::string_view signName)
 {
     const auto beads = selectBeads(signName);
-    const AdviceLists &advice = loadAdviceLists();
+    const AdviceLists &advice = adviceLists();
 
     ReportDocument document;
     // Each advice list is 7 runs; each bead section 2 + 1 + 2 + 8 * 2.

@@ -69,7 +69,7 @@ struct AdviceLists {
 };
 
 // The three constant lists of general advice on the beads.
-const AdviceLists &loadAdviceLists();
+const AdviceLists &adviceLists();
 
 // A run of text in one palette colour; line breaks are written CR LF.
 struct TextRun {

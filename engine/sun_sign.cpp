@@ -402,7 +402,7 @@ constexpr std::array<SunSignRecord, kSunSignCount> kSunSigns{{
 
 struct MonthRule {
     std::string_view month;
-    std::int16_t threshold; // the first day of the second sign
+    int threshold; // the first day of the second sign
     // cppcheck-suppress unusedStructMember ; both are read through the iterator below
     std::string_view before;
     // cppcheck-suppress unusedStructMember
@@ -439,7 +439,7 @@ const std::array<std::string_view, kMonthCount> &monthNames() { return kMonthNam
 
 const std::array<SunSignRecord, kSunSignCount> &sunSignTable() { return kSunSigns; }
 
-std::optional<std::string_view> determineSunSign(std::int16_t day, std::string_view monthName)
+std::optional<std::string_view> determineSunSign(int day, std::string_view monthName)
 {
     const auto rule = std::find_if(kMonthRules.begin(), kMonthRules.end(),
         [monthName](const MonthRule &r) { return r.month == monthName; });

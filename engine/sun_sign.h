@@ -38,7 +38,7 @@ const std::array<std::string_view, kMonthCount> &monthNames();
 // The sign of a birthday. monthName must be one of "January" ... "December", exactly
 // (letter case included); any other text gives no sign, and the caller keeps the sign it
 // had. The day is compared with the month's threshold only, never with the month's length.
-std::optional<std::string_view> determineSunSign(std::int16_t day, std::string_view monthName);
+std::optional<std::string_view> determineSunSign(int day, std::string_view monthName);
 
 // The table index of the sign with exactly this name, or nothing.
 std::optional<std::size_t> findSunSign(std::string_view name);

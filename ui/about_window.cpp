@@ -14,11 +14,11 @@
 
 namespace karunel {
 
-AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
+AboutWindow::AboutWindow(Desktop &desktop, QWidget *parent) : QDialog(parent), m_desktop(desktop)
 {
     setUpProgramDialog(this, QStringLiteral("AboutWindow"));
     setFixedSize(twips(5610), twips(3600));
-    setFont(verdana(8.25));
+    setFont(bodyFont());
     setColours(this, colours::kDarkTeal, colours::kBlack);
 
     iconLabel = iconPicture(this, QStringLiteral("iconLabel"), twipsRect(90, 120, 480, 480));
@@ -47,7 +47,7 @@ AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
     okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setGeometry(twipsRect(4275, 3240, 1260, 345));
-    okButton->setFont(verdana(8.25, true));
+    okButton->setFont(boldBodyFont());
     setColours(okButton, colours::kBlack, colours::kSilver);
     // The default and the cancel button: Enter and Esc press it.
     okButton->setDefault(true);
@@ -60,8 +60,8 @@ AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent)
 void AboutWindow::buildOffer()
 {
     homePageLink = linkLabel(this, QStringLiteral("homePageLink"),
-        tr("Click here to visit %1").arg(mainSiteHost()), verdana(8.25), QPoint(twips(1485), twips(1605)));
-    connect(homePageLink, &ClickableLabel::clicked, this, [] { openHomePage(); });
+        tr("Click here to visit %1").arg(mainSiteHost()), bodyFont(), QPoint(twips(1485), twips(1605)));
+    connect(homePageLink, &ClickableLabel::clicked, this, [this] { openHomePage(m_desktop); });
     homePageLink->setAccessibleDescription(tr("Opens the publisher's home page in your browser"));
 
     offerLabel = new QLabel(this);
@@ -69,14 +69,13 @@ void AboutWindow::buildOffer()
     offerLabel->setGeometry(twipsRect(90, 2040, 5445, 675));
     offerLabel->setWordWrap(true);
     offerLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    offerLabel->setFont(verdana(8.25, true));
+    offerLabel->setFont(boldBodyFont());
     setTextColour(offerLabel, colours::kWhite);
-    offerLabel->setText(tr("Home Business Opportunity. Start your own Internet business and make "
-                           "money online. Get this software fully branded for your website."));
+    offerLabel->setText(fullBrandOfferText(false));
 
-    offerLink = linkLabel(this, QStringLiteral("offerLink"), tr("Click here for more details"), verdana(8.25),
+    offerLink = linkLabel(this, QStringLiteral("offerLink"), tr("Click here for more details"), bodyFont(),
         QPoint(twips(3240), twips(2715)));
-    connect(offerLink, &ClickableLabel::clicked, this, [] { openFullBrandPage(); });
+    connect(offerLink, &ClickableLabel::clicked, this, [this] { openFullBrandPage(m_desktop); });
     offerLink->setAccessibleDescription(tr("Opens the offer in your browser"));
 }
 

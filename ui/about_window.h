@@ -8,15 +8,18 @@ class QPushButton;
 namespace karunel {
 
 class ClickableLabel;
+class Desktop;
 
 // The about window: the program's name, what it does, and links to the publisher.
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit AboutWindow(QWidget *parent = nullptr);
+    AboutWindow(Desktop &desktop, QWidget *parent);
 
 private:
     void buildOffer();
+
+    Desktop &m_desktop;
 
     QLabel *iconLabel = nullptr;
     QLabel *titleLabel = nullptr;

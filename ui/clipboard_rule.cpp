@@ -6,23 +6,20 @@
 #include <QTextEdit>
 
 namespace karunel {
-namespace {
 
-void emptyOwnClipboard()
+ClipboardRule::ClipboardRule(Desktop &desktop, QObject *parent) : QObject(parent), m_desktop(desktop) { }
+
+void ClipboardRule::emptyOwnClipboard()
 {
-    if (desktop().clipboardIsOurs())
-        desktop().clearClipboard();
+    if (m_desktop.clipboardIsOurs())
+        m_desktop.clearClipboard();
 }
-
-} // namespace
-
-ClipboardRule::ClipboardRule(QObject *parent) : QObject(parent) { }
 
 void ClipboardRule::watch(QTextEdit *box)
 {
     box->viewport()->setMouseTracking(true);
     box->viewport()->installEventFilter(this);
-    connect(box, &QTextEdit::textChanged, this, &emptyOwnClipboard);
+    connect(box, &QTextEdit::textChanged, this, &ClipboardRule::emptyOwnClipboard);
 }
 
 bool ClipboardRule::eventFilter(QObject *watched, QEvent *event)

@@ -2,19 +2,18 @@
 
 #include "clickable_label.h"
 #include "desktop.h"
-#include "forms.h"
 #include "labels.h"
 #include "look.h"
 #include "pictures.h"
 #include "program_info.h"
 #include "program_window.h"
 #include "referral.h"
-#include "shutdown.h"
 #include "twips.h"
 #include "web_links.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +23,7 @@
 namespace karunel {
 namespace {
 
-QGroupBox *navyFrame(QWidget *parent, const QString &name, const QString &caption, const QRect &rect)
+QGroupBox *navyGroup(QWidget *parent, const QString &name, const QString &caption, const QRect &rect)
 {
     auto *frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
@@ -69,17 +68,20 @@ const std::array<QString, 4> &ClosingScreen::appeals()
     return texts;
 }
 
-ClosingScreen::ClosingScreen(QWidget *parent) : QWidget(parent)
+ClosingScreen::ClosingScreen(Desktop &desktop, QWidget *parent) : QWidget(parent), m_desktop(desktop)
 {
     setUpProgramWindow(this, QStringLiteral("ClosingScreen"), Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    // Wayland lets no client keep a window on top or show one without the focus: there the
+    // screen takes the focus as it comes up, which brings it to the front.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(twips(11115), twips(4725));
     setFont(msSansSerif(8));
     setColours(this, colours::kBlack, colours::kWhite);
 
     buildAppeal();
     buildReferralForm();
-    buildProgramsFrame();
+    buildProgramsGroup();
 
     setTabOrder(exitButton, visitForumButton);
     setTabOrder(visitForumButton, nameEdit);
@@ -99,8 +101,8 @@ void ClosingScreen::buildAppeal()
         QPoint(twips(1080), twips(240)));
 
     // The appeal is drawn when the screen loads and stays for the rest of the run.
-    desktop().seedRandom();
-    const auto drawn = static_cast<std::size_t>(desktop().randomFraction() * 4);
+    m_desktop.seedRandom();
+    const auto drawn = static_cast<std::size_t>(m_desktop.randomFraction() * 4);
     appealLabel = new QLabel(appeals()[std::min<std::size_t>(drawn, 3)], this);
     appealLabel->setObjectName(QStringLiteral("appealLabel"));
     appealLabel->setGeometry(twipsRect(120, 840, 6975, 1095));
@@ -123,37 +125,37 @@ void ClosingScreen::buildAppeal()
     exitButton = new QPushButton(tr("E&xit"), this);
     exitButton->setObjectName(QStringLiteral("exitButton"));
     exitButton->setGeometry(twipsRect(6000, 2760, 1245, 375));
-    connect(exitButton, &QPushButton::clicked, this, [] { quitAll(); });
+    connect(exitButton, &QPushButton::clicked, this, &ClosingScreen::exitRequested);
     addShortcut(this, QKeySequence::Quit, [this] { exitButton->click(); });
 }
 
 void ClosingScreen::buildReferralForm()
 {
-    referralFrame = navyFrame(
-        this, QStringLiteral("referralFrame"), tr("Refer A Friend"), twipsRect(120, 3240, 7065, 1455));
+    referralGroup = navyGroup(
+        this, QStringLiteral("referralGroup"), tr("Refer A Friend"), twipsRect(120, 3240, 7065, 1455));
     const QFont boxFont = msSansSerif(8);
     nameEdit =
-        formBox(referralFrame, QStringLiteral("nameEdit"), FormField::Name, twipsRect(85, 360, 3375, 285));
+        formBox(referralGroup, QStringLiteral("nameEdit"), FormField::Name, twipsRect(85, 360, 3375, 285));
     emailEdit =
-        formBox(referralFrame, QStringLiteral("emailEdit"), FormField::Email, twipsRect(3600, 360, 3375, 285));
+        formBox(referralGroup, QStringLiteral("emailEdit"), FormField::Email, twipsRect(3600, 360, 3375, 285));
     friendNameEdit = formBox(
-        referralFrame, QStringLiteral("friendNameEdit"), FormField::FriendName, twipsRect(85, 720, 3375, 285));
-    friendEmailEdit = formBox(referralFrame, QStringLiteral("friendEmailEdit"), FormField::FriendEmail,
+        referralGroup, QStringLiteral("friendNameEdit"), FormField::FriendName, twipsRect(85, 720, 3375, 285));
+    friendEmailEdit = formBox(referralGroup, QStringLiteral("friendEmailEdit"), FormField::FriendEmail,
         twipsRect(3600, 720, 3375, 285));
     for (QLineEdit *box : {nameEdit, emailEdit, friendNameEdit, friendEmailEdit}) {
         box->setFont(boxFont);
         box->setAccessibleName(box->text()); // the placeholder says what goes in
     }
 
-    referButton = new QPushButton(tr("Refer A Friend &Now"), referralFrame);
+    referButton = new QPushButton(tr("Refer A Friend &Now"), referralGroup);
     referButton->setObjectName(QStringLiteral("referButton"));
     referButton->setGeometry(twipsRect(1920, 1080, 3375, 285));
-    referButton->setFont(verdana(8.25, true));
+    referButton->setFont(boldBodyFont());
     setColours(referButton, colours::kBlack, colours::kSilver);
     connect(referButton, &QPushButton::clicked, this, &ClosingScreen::referFriend);
 
     // Below the frame's lower edge, so never seen; only the Tab key reaches it.
-    messageEdit = new QPlainTextEdit(placeholder(FormField::Message) + QStringLiteral("\r\n"), referralFrame);
+    messageEdit = new QPlainTextEdit(placeholder(FormField::Message) + QStringLiteral("\r\n"), referralGroup);
     messageEdit->setObjectName(QStringLiteral("messageEdit"));
     messageEdit->setGeometry(twipsRect(4800, 3600, 1815, 495));
     messageEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -163,14 +165,14 @@ void ClosingScreen::buildReferralForm()
     for (QWidget *box :
         std::initializer_list<QWidget *>{nameEdit, emailEdit, friendNameEdit, friendEmailEdit, messageEdit})
         box->installEventFilter(this);
-    referralFrame->setAccessibleName(referralFrame->title());
+    referralGroup->setAccessibleName(referralGroup->title());
 }
 
-void ClosingScreen::buildProgramsFrame()
+void ClosingScreen::buildProgramsGroup()
 {
-    programsFrame = navyFrame(
-        this, QStringLiteral("programsFrame"), tr("Download More Programs"), twipsRect(7320, 120, 3735, 4575));
-    programsLabel = new QLabel(programsFrame);
+    programsGroup = navyGroup(
+        this, QStringLiteral("programsGroup"), tr("Download More Programs"), twipsRect(7320, 120, 3735, 4575));
+    programsLabel = new QLabel(programsGroup);
     programsLabel->setObjectName(QStringLiteral("programsLabel"));
     programsLabel->setGeometry(twipsRect(120, 360, 3495, 3855));
     programsLabel->setFont(verdana(9));
@@ -182,17 +184,11 @@ void ClosingScreen::buildProgramsFrame()
            "numerology and the occult. Every one of them is simple to use, fun and informative. Try them "
            "for yourself, and share the experience with your friends and family."));
 
-    visitProgramsLink = linkLabel(programsFrame, QStringLiteral("visitProgramsLink"),
+    visitProgramsLink = linkLabel(programsGroup, QStringLiteral("visitProgramsLink"),
         tr("Visit our programs page now"), verdana(9, true), QPoint(twips(75), twips(4250)));
-    connect(visitProgramsLink, &ClickableLabel::clicked, this, [] { openCataloguePage(); });
+    connect(visitProgramsLink, &ClickableLabel::clicked, this, [this] { openCataloguePage(m_desktop); });
     visitProgramsLink->setAccessibleDescription(tr("Opens the list of programs in your browser"));
-    programsFrame->setAccessibleName(programsFrame->title());
-}
-
-void ClosingScreen::showOnTop()
-{
-    // Shown without activation; the stay-on-top hint keeps it above every other window.
-    show();
+    programsGroup->setAccessibleName(programsGroup->title());
 }
 
 void ClosingScreen::untickAndVisitHomePage()
@@ -200,19 +196,19 @@ void ClosingScreen::untickAndVisitHomePage()
     if (!visitForumButton->isChecked())
         return;
     visitForumButton->setChecked(false);
-    openHomePage();
+    openHomePage(m_desktop);
 }
 
 void ClosingScreen::referFriend()
 {
-    submitReferralForm({nameEdit->text(), emailEdit->text(), textOf(messageEdit), friendNameEdit->text(),
+    submitReferralForm(m_desktop, {nameEdit->text(), emailEdit->text(), textOf(messageEdit), friendNameEdit->text(),
         friendEmailEdit->text()});
 }
 
 void ClosingScreen::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    forms::closingScreenClosed();
+    emit closed();
 }
 
 QString ClosingScreen::placeholderOf(const QObject *box) const
@@ -258,7 +254,7 @@ bool ClosingScreen::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
         if ((watched == emailEdit || watched == friendEmailEdit)
             && static_cast<QKeyEvent *>(event)->text() == QLatin1String(" ")) {
-            desktop().showMessage(tr("Email Address Cannot Contain Space"), MessageIcon::Stop);
+            m_desktop.showMessage(tr("Email Address Cannot Contain Space"), MessageIcon::Stop);
             static_cast<QWidget *>(watched)->setFocus();
             return true;
         }

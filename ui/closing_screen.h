@@ -13,19 +13,25 @@ class QPushButton;
 namespace karunel {
 
 class ClickableLabel;
+class Desktop;
 
 // The closing screen: a support appeal, the refer-a-friend form and the publisher's other
-// programs. It stays above every other window, and leaving it ends the program.
+// programs. On X11 it stays above every other window and shows without taking the focus;
+// a Wayland compositor decides the stacking itself, so there it comes up like any new
+// window. Leaving it, by "E&xit" or by closing it, ends the program.
 class ClosingScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit ClosingScreen(QWidget *parent = nullptr);
-
-    // Shows the screen above every other window without moving it or taking the focus.
-    void showOnTop();
+    explicit ClosingScreen(Desktop &desktop, QWidget *parent = nullptr);
 
     // The four support appeals; one is drawn when the screen loads.
     static const std::array<QString, 4> &appeals();
+
+signals:
+    // "E&xit" was pressed.
+    void exitRequested();
+    // The screen has closed.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -42,24 +48,27 @@ private:
     void buildAppeal();
     void buildReferralForm();
     // The publisher's other programs.
-    void buildProgramsFrame();
+    void buildProgramsGroup();
     QString placeholderOf(const QObject *box) const;
+    // The text of one of the form's boxes, line breaks written CR LF.
     QString textOf(const QObject *box) const;
     void setTextOf(QObject *box, const QString &text);
+
+    Desktop &m_desktop;
 
     QLabel *iconLabel = nullptr;
     QLabel *titleLabel = nullptr;
     QLabel *appealLabel = nullptr;
     QPushButton *visitForumButton = nullptr;
     QPushButton *exitButton = nullptr;
-    QGroupBox *referralFrame = nullptr;
+    QGroupBox *referralGroup = nullptr;
     QLineEdit *nameEdit = nullptr;
     QLineEdit *emailEdit = nullptr;
     QLineEdit *friendNameEdit = nullptr;
     QLineEdit *friendEmailEdit = nullptr;
     QPushButton *referButton = nullptr;
     QPlainTextEdit *messageEdit = nullptr;
-    QGroupBox *programsFrame = nullptr;
+    QGroupBox *programsGroup = nullptr;
     QLabel *programsLabel = nullptr;
     ClickableLabel *visitProgramsLink = nullptr;
 };

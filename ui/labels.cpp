@@ -5,6 +5,7 @@
 #include "pictures.h"
 #include "web_links.h"
 
+#include <QCoreApplication>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QRawFont>
@@ -117,8 +118,8 @@ ClickableLabel *linkLabel(
     return link;
 }
 
-ClickableLabel *forumBanner(
-    QWidget *parent, const QString &text, const QRect &rect, bool wrap, const QString &description)
+ClickableLabel *forumBanner(QWidget *parent, Desktop &desktop, const QString &text, const QRect &rect, bool wrap,
+    const QString &description)
 {
     auto *link = new ClickableLabel(parent);
     link->setObjectName(QStringLiteral("forumLink"));
@@ -128,13 +129,13 @@ ClickableLabel *forumBanner(
     link->setAlignment(Qt::AlignCenter);
     link->setGeometry(rect.adjusted(0, 0, 0, std::max(0, link->sizeHint().height() - rect.height())));
     setTextColour(link, colours::kTeal);
-    QObject::connect(link, &ClickableLabel::clicked, link, [] { openHomePage(); });
+    QObject::connect(link, &ClickableLabel::clicked, link, [&desktop] { openHomePage(desktop); });
     link->setAccessibleDescription(description);
     return link;
 }
 
-ClickableLabel *promotionLabel(QWidget *parent, const QString &name, const QString &text, const QRect &rect,
-    void (*openPage)(), const QString &description)
+ClickableLabel *promotionLabel(QWidget *parent, Desktop &desktop, const QString &name, const QString &text,
+    const QRect &rect, OpenPage openPage, const QString &description)
 {
     auto *offer = new ClickableLabel(parent);
     offer->setObjectName(name);
@@ -144,9 +145,19 @@ ClickableLabel *promotionLabel(QWidget *parent, const QString &name, const QStri
     offer->setAlignment(Qt::AlignCenter);
     offer->setWordWrap(true);
     setColours(offer, colours::kTeal, colours::kBlack);
-    QObject::connect(offer, &ClickableLabel::clicked, offer, openPage);
+    QObject::connect(offer, &ClickableLabel::clicked, offer, [&desktop, openPage] { openPage(desktop); });
     offer->setAccessibleDescription(description);
     return offer;
+}
+
+QString fullBrandOfferText(bool invitingAClick)
+{
+    QString text = QCoreApplication::translate("karunel::Offers",
+        "Home Business Opportunity. Start your own Internet business and make money online. Get this "
+        "software fully branded for your website.");
+    if (invitingAClick)
+        text += QLatin1Char(' ') + QCoreApplication::translate("karunel::Offers", "Click here for more details.");
+    return text;
 }
 
 void linksLastInTabOrder(QWidget *lastControl, std::initializer_list<QWidget *> links)

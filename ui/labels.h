@@ -13,6 +13,10 @@ class QWidget;
 namespace karunel {
 
 class ClickableLabel;
+class Desktop;
+
+// A link's page: one of the link operations of web_links.h.
+using OpenPage = void (*)(Desktop &);
 
 // Sizes a one-line label to its text, as a label that sizes itself would be: as tall as the
 // line its text takes, which in another script can be taller than the font's own.
@@ -39,13 +43,17 @@ ClickableLabel *linkLabel(
 
 // The link to the forum across the top of the main and result windows: bold, underlined
 // teal text, centred, at least one line tall; a click, Enter or Space opens the forum.
-ClickableLabel *forumBanner(
-    QWidget *parent, const QString &text, const QRect &rect, bool wrap, const QString &description);
+ClickableLabel *forumBanner(QWidget *parent, Desktop &desktop, const QString &text, const QRect &rect, bool wrap,
+    const QString &description);
 
 // An offer as the main and result windows show it: bold, underlined teal text, centred and
 // wrapped, on opaque black; a click, Enter or Space opens its page.
-ClickableLabel *promotionLabel(QWidget *parent, const QString &name, const QString &text, const QRect &rect,
-    void (*openPage)(), const QString &description);
+ClickableLabel *promotionLabel(QWidget *parent, Desktop &desktop, const QString &name, const QString &text,
+    const QRect &rect, OpenPage openPage, const QString &description);
+
+// The offer to brand this program fully, worded alike in every window; where the offer
+// itself is the link, it ends by inviting a click.
+QString fullBrandOfferText(bool invitingAClick);
 
 // The window's links take the focus after its other controls, in the order given: Tab from
 // the last control reaches them, and the chain before that control stays as it was. Called

@@ -54,6 +54,10 @@ QFont verdana(qreal points, bool bold, bool underline)
     return font;
 }
 
+QFont bodyFont() { return verdana(8.25); }
+
+QFont boldBodyFont() { return verdana(8.25, true); }
+
 QFont msSansSerif(qreal points)
 {
     QFont font(QStringLiteral("MS Sans Serif"));

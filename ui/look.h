@@ -33,6 +33,9 @@ const QStringList &programFamilies();
 // The program's fonts by the names and point sizes it asks for.
 QFont verdana(qreal points, bool bold = false, bool underline = false);
 QFont msSansSerif(qreal points);
+// The main and result windows' text: Verdana 8.25 pt, plain or bold.
+QFont bodyFont();
+QFont boldBodyFont();
 
 // The program's look, once at start-up: the Fusion style, the program's font names mapped to
 // fonts that every Debian desktop has, and no picture cache for the style (see look.cpp).

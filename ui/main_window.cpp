@@ -3,12 +3,10 @@
 #include "clickable_label.h"
 #include "desktop.h"
 #include "engine_text.h"
-#include "forms.h"
 #include "labels.h"
 #include "look.h"
 #include "program_window.h"
 #include "report.h"
-#include "result_window.h"
 #include "sun_sign.h"
 #include "twips.h"
 #include "web_links.h"
@@ -59,25 +57,25 @@ QComboBox *pickList(QWidget *parent, const QString &name, const QRect &rect)
     box->setObjectName(name);
     box->setGeometry(rect);
     box->setEditable(false);
-    box->setFont(verdana(8.25));
+    box->setFont(bodyFont());
     return box;
 }
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+MainWindow::MainWindow(Desktop &desktop, QWidget *parent) : QMainWindow(parent), m_desktop(desktop)
 {
     setUpProgramWindow(this, QStringLiteral("MainWindow"));
     setAcceptDrops(true); // a saved reading dropped on the window opens like the open command
     buildControls();
     buildMenus();
-    load();
+    fillControls();
 }
 
 void MainWindow::buildControls()
 {
     QWidget *client = addClientArea(this, 8730, 5550, colours::kDarkTeal);
-    forumLink = forumBanner(client,
+    forumLink = forumBanner(client, m_desktop,
         tr("The most popular astrology discussion forum on the web! "
            "Click here to visit %1 now")
             .arg(mainSiteHost()),
@@ -92,74 +90,74 @@ void MainWindow::buildControls()
     instructionLabel = new QLabel(tr("Enter your name and date of birth to get your Karunel Reading!"), client);
     instructionLabel->setObjectName(QStringLiteral("instructionLabel"));
     instructionLabel->setGeometry(twipsRect(4815, 1920, 3480, 675));
-    instructionLabel->setFont(verdana(8.25, true));
+    instructionLabel->setFont(boldBodyFont());
     instructionLabel->setAlignment(Qt::AlignCenter);
     instructionLabel->setWordWrap(true);
 
-    buildDetailsFrame(client);
+    buildDetailsGroup(client);
     getReadingButton = silverButton(client, QStringLiteral("getReadingButton"), tr("&Get My Karunel Reading"),
-        twipsRect(4440, 4200, 4245, 375), verdana(8.25, true));
+        twipsRect(4440, 4200, 4245, 375), boldBodyFont());
     connect(getReadingButton, &QPushButton::clicked, this, &MainWindow::getReading);
     buildOffers(client);
 
-    setTabOrder(nameEdit, dayList);
-    setTabOrder(dayList, monthList);
-    setTabOrder(monthList, yearList);
-    setTabOrder(yearList, getReadingButton);
+    setTabOrder(nameEdit, dayBox);
+    setTabOrder(dayBox, monthBox);
+    setTabOrder(monthBox, yearBox);
+    setTabOrder(yearBox, getReadingButton);
     setTabOrder(getReadingButton, openButton);
     linksLastInTabOrder(openButton, {forumLink, coBrandOffer, fullBrandOffer});
-    showFrontPromotionOnly();
+    showFrontOffer();
 }
 
-void MainWindow::buildDetailsFrame(QWidget *client)
+void MainWindow::buildDetailsGroup(QWidget *client)
 {
     // A bold caption; the controls inside are plain, with teal text, the lists and the name
     // box on dark grey.
-    detailsFrame = new QGroupBox(tr("Personal Details"), client);
-    detailsFrame->setObjectName(QStringLiteral("detailsFrame"));
-    detailsFrame->setGeometry(twipsRect(4440, 2700, 4245, 1335));
-    detailsFrame->setFont(verdana(8.25, true));
-    QPalette look = detailsFrame->palette();
+    detailsGroup = new QGroupBox(tr("Personal Details"), client);
+    detailsGroup->setObjectName(QStringLiteral("detailsGroup"));
+    detailsGroup->setGeometry(twipsRect(4440, 2700, 4245, 1335));
+    detailsGroup->setFont(boldBodyFont());
+    QPalette look = detailsGroup->palette();
     look.setColor(QPalette::Window, colours::kBlack);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         look.setColor(role, colours::kDarkTeal);
     for (const auto role : {QPalette::Base, QPalette::Button})
         look.setColor(role, colours::kPanel);
-    detailsFrame->setPalette(look);
-    detailsFrame->setAutoFillBackground(true);
-    drawFrameClassically(detailsFrame);
-    detailsFrame->setAccessibleName(detailsFrame->title());
+    detailsGroup->setPalette(look);
+    detailsGroup->setAutoFillBackground(true);
+    drawFrameClassically(detailsGroup);
+    detailsGroup->setAccessibleName(detailsGroup->title());
 
     nameLabel = textLabel(
-        detailsFrame, QStringLiteral("nameLabel"), tr("Name"), verdana(8.25), QPoint(twips(480), twips(480)));
-    birthDayLabel = textLabel(detailsFrame, QStringLiteral("birthDayLabel"), tr("Birth Day"), verdana(8.25),
+        detailsGroup, QStringLiteral("nameLabel"), tr("Name"), bodyFont(), QPoint(twips(480), twips(480)));
+    birthDayLabel = textLabel(detailsGroup, QStringLiteral("birthDayLabel"), tr("Birth Day"), bodyFont(),
         QPoint(twips(180), twips(930)));
 
-    nameEdit = new QLineEdit(detailsFrame);
+    nameEdit = new QLineEdit(detailsGroup);
     nameEdit->setObjectName(QStringLiteral("nameEdit"));
     nameEdit->setGeometry(twipsRect(1080, 390, 3000, 345));
-    nameEdit->setFont(verdana(8.25));
+    nameEdit->setFont(bodyFont());
     nameEdit->setAccessibleName(tr("Name"));
 
-    dayList = pickList(detailsFrame, QStringLiteral("dayList"), twipsRect(1080, 840, 615, 315));
-    monthList = pickList(detailsFrame, QStringLiteral("monthList"), twipsRect(1775, 840, 1400, 315));
-    yearList = pickList(detailsFrame, QStringLiteral("yearList"), twipsRect(3255, 840, 825, 315));
-    dayList->setAccessibleName(tr("Birth day"));
-    monthList->setAccessibleName(tr("Birth month"));
-    yearList->setAccessibleName(tr("Birth year"));
+    dayBox = pickList(detailsGroup, QStringLiteral("dayBox"), twipsRect(1080, 840, 615, 315));
+    monthBox = pickList(detailsGroup, QStringLiteral("monthBox"), twipsRect(1775, 840, 1400, 315));
+    yearBox = pickList(detailsGroup, QStringLiteral("yearBox"), twipsRect(3255, 840, 825, 315));
+    dayBox->setAccessibleName(tr("Birth day"));
+    monthBox->setAccessibleName(tr("Birth month"));
+    yearBox->setAccessibleName(tr("Birth year"));
 }
 
 void MainWindow::buildOffers(QWidget *client)
 {
-    offersFrame = new QGroupBox(client);
-    offersFrame->setObjectName(QStringLiteral("offersFrame"));
-    offersFrame->setGeometry(twipsRect(15, 4680, 8700, 855));
-    offersFrame->setAccessibleName(tr("Offers"));
-    drawFrameClassically(offersFrame);
+    offersGroup = new QGroupBox(client);
+    offersGroup->setObjectName(QStringLiteral("offersGroup"));
+    offersGroup->setGeometry(twipsRect(15, 4680, 8700, 855));
+    offersGroup->setAccessibleName(tr("Offers"));
+    drawFrameClassically(offersGroup);
     // Opaque, on top of each other: only the one in front is seen.
-    const auto offer = [this](const QString &name, const QString &text, void (*openPage)()) {
-        return promotionLabel(offersFrame, name, labelCaption(text), twipsRect(120, 165, 8505, 615), openPage,
-            tr("Opens the offer in your browser"));
+    const auto offer = [this](const QString &name, const QString &text, OpenPage openPage) {
+        return promotionLabel(offersGroup, m_desktop, name, labelCaption(text), twipsRect(120, 165, 8505, 615),
+            openPage, tr("Opens the offer in your browser"));
     };
     coBrandOffer = offer(QStringLiteral("coBrandOffer"),
         tr("Co-brand this software for your site.  Increase loyalty "
@@ -167,13 +165,7 @@ void MainWindow::buildOffers(QWidget *client)
            "here. See \"Help\" for details. Click Here for more info "
            "on co-branding."),
         &openCoBrandPage);
-    fullBrandOffer = offer(QStringLiteral("fullBrandOffer"),
-        tr("Home Business Opportunity. Start your own Internet "
-           "business and make money online. Get this software "
-           "fully branded for your website. Click here for more "
-           "details."),
-        &openFullBrandPage);
-    fullBrandOffer->raise(); // the layout's order: the fully-branded offer in front
+    fullBrandOffer = offer(QStringLiteral("fullBrandOffer"), fullBrandOfferText(true), &openFullBrandPage);
 }
 
 void MainWindow::buildMenus()
@@ -183,13 +175,13 @@ void MainWindow::buildMenus()
     QAction *exit = file->addAction(tr("E&xit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("exitAction"));
     exit->setShortcut(QKeySequence::Quit);
-    addHelpMenu(this);
+    connect(addHelpMenu(this, m_desktop).about, &QAction::triggered, this, &MainWindow::aboutRequested);
     // The open command has a button and no menu item; its key works all the same.
     addShortcut(this, QKeySequence::Open, [this] { open(); });
 }
 
-// Runs every time the window is loaded: at start-up and after each Back.
-void MainWindow::load()
+// A new main window is made at start-up and after each Back.
+void MainWindow::fillControls()
 {
     QStringList days;
     for (int day = 1; day <= 31; ++day)
@@ -201,67 +193,60 @@ void MainWindow::load()
     QStringList years;
     for (int year = kFirstYear; year <= kLastYear; ++year)
         years << QString::number(year);
-    dayList->addItems(days);
-    monthList->addItems(months);
-    yearList->addItems(years);
+    dayBox->addItems(days);
+    monthBox->addItems(months);
+    yearBox->addItems(years);
 
-    const AdviceLists &advice = loadAdviceLists();
+    const AdviceLists &advice = adviceLists();
     dosPanel->setText(panelText(advice.dos));
     dontsPanel->setText(panelText(advice.donts));
     for (QLabel *panel : {dosPanel, dontsPanel})
         keepClearOfTopEdge(panel);
 
-    dayList->setCurrentIndex(0);
-    monthList->setCurrentIndex(0);
-    yearList->setCurrentIndex(0);
+    dayBox->setCurrentIndex(0);
+    monthBox->setCurrentIndex(0);
+    yearBox->setCurrentIndex(0);
     nameEdit->clear();
     nameEdit->setFocus();
 }
 
 void MainWindow::bringToFront(PromotionInFront promotion)
 {
-    switch (promotion) {
-    case PromotionInFront::FullBrand:
-        fullBrandOffer->raise();
-        break;
-    case PromotionInFront::CoBrand:
-        coBrandOffer->raise();
-        break;
-    case PromotionInFront::Unchanged:
-        break;
-    }
-    showFrontPromotionOnly();
+    if (promotion != PromotionInFront::Unchanged)
+        m_coBrandInFront = promotion == PromotionInFront::CoBrand;
+    showFrontOffer();
 }
 
-void MainWindow::showFrontPromotionOnly()
+void MainWindow::showFrontOffer()
 {
-    // The offers lie on top of each other and are opaque: only the one in front can be seen,
-    // so the one behind is not drawn at all, and Tab, which passes over hidden widgets,
-    // reaches only the one in front.
-    const QObjectList &stacking = offersFrame->children();
-    const bool coBrandInFront = stacking.indexOf(coBrandOffer) > stacking.indexOf(fullBrandOffer);
-    coBrandOffer->setVisible(coBrandInFront);
-    fullBrandOffer->setVisible(!coBrandInFront);
+    // The offers share one place and are opaque: only the one in front can be seen, so the
+    // one behind is not drawn at all, and Tab, which passes over hidden widgets, reaches only
+    // the one in front. A new window shows the fully-branded offer.
+    ClickableLabel *front = m_coBrandInFront ? coBrandOffer : fullBrandOffer;
+    ClickableLabel *behind = m_coBrandInFront ? fullBrandOffer : coBrandOffer;
+    front->raise();
+    front->show();
+    behind->hide();
 }
 
-int MainWindow::chosenDay() const { return dayList->currentIndex() + 1; }
+int MainWindow::chosenDay() const { return dayBox->currentIndex() + 1; }
 
-int MainWindow::chosenMonth() const { return monthList->currentIndex() + 1; }
+int MainWindow::chosenMonth() const { return monthBox->currentIndex() + 1; }
 
-int MainWindow::chosenYear() const { return kFirstYear + yearList->currentIndex(); }
+int MainWindow::chosenYear() const { return kFirstYear + yearBox->currentIndex(); }
 
 bool MainWindow::validateInput()
 {
     // The name is not trimmed: a name of blanks passes.
     if (nameEdit->text().isEmpty()) {
-        desktop().showMessage(tr("Please Enter Your Name"), MessageIcon::Stop);
+        m_desktop.showMessage(tr("Please Enter Your Name"), MessageIcon::Stop);
         nameEdit->setFocus();
         return false;
     }
     // Days run to 31, so a date that does not exist is either past the end of February (29
     // days in a Gregorian leap year, 28 otherwise) or the 31st of a month of 30 days.
     if (!QDate::isValid(chosenYear(), chosenMonth(), chosenDay())) {
-        desktop().showMessage(chosenMonth() == 2 ? tr("Please Enter Correct Date Or Month!")
+        m_desktop.showMessage(chosenMonth() == 2 ? tr("Please Enter Correct Date Or Month!")
                                                  : tr("Please Enter Correct Date Or Month !"),
             MessageIcon::Information);
         return false;
@@ -273,11 +258,8 @@ void MainWindow::getReading()
 {
     if (!validateInput())
         return;
+    emit readingRequested(Reading::ofBirthday(chosenDay(), chosenMonth()));
     m_readingInProgress = true;
-    // The month is one of the table's names, so there is always a sign.
-    const std::string_view month = monthNames()[static_cast<std::size_t>(chosenMonth() - 1)];
-    const std::string_view sign = determineSunSign(static_cast<std::int16_t>(chosenDay()), month).value_or("");
-    forms::showReading(fromEngine(sign)).show();
     close();
     m_readingInProgress = false;
 }
@@ -285,10 +267,9 @@ void MainWindow::getReading()
 void MainWindow::open()
 {
     const QString path =
-        desktop().openFileName({tr("Select the source file"), tr("Karunel (*.bsr)"), QStringLiteral("bsr")});
-    if (path.isEmpty())
-        return;
-    forms::openReading(path);
+        m_desktop.openFileName({tr("Select the source file"), tr("Karunel (*.bsr)"), QStringLiteral("bsr")});
+    if (!path.isEmpty())
+        emit openRequested(path);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -304,13 +285,13 @@ void MainWindow::dropEvent(QDropEvent *event)
     if (urls.isEmpty() || !urls.constFirst().isLocalFile())
         return;
     event->acceptProposedAction();
-    forms::openReading(urls.constFirst().toLocalFile());
+    emit openRequested(urls.constFirst().toLocalFile());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    forms::mainClosed(m_readingInProgress);
+    emit closed(m_readingInProgress);
 }
 
 } // namespace karunel

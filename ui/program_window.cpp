@@ -1,6 +1,5 @@
 #include "program_window.h"
 
-#include "forms.h"
 #include "look.h"
 #include "pictures.h"
 #include "program_info.h"
@@ -46,7 +45,7 @@ QWidget *addClientArea(QMainWindow *window, int widthTwips, int heightTwips, con
     auto *client = new QWidget(window);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(twips(widthTwips), twips(heightTwips));
-    client->setFont(verdana(8.25));
+    client->setFont(bodyFont());
     QPalette look = client->palette();
     look.setColor(QPalette::Window, colours::kBlack);
     look.setColor(QPalette::WindowText, text);
@@ -69,26 +68,25 @@ QPushButton *silverButton(
     return button;
 }
 
-HelpMenu addHelpMenu(QMainWindow *window)
+HelpMenu addHelpMenu(QMainWindow *window, Desktop &desktop)
 {
     HelpMenu help;
     help.menu = window->menuBar()->addMenu(QCoreApplication::translate("karunel::HelpMenu", "&Help"));
     help.menu->setObjectName(QStringLiteral("helpMenu"));
     help.online = help.menu->addAction(
-        QCoreApplication::translate("karunel::HelpMenu", "&Online Help"), window, [] { openOnlineHelp(); });
+        QCoreApplication::translate("karunel::HelpMenu", "&Online Help"), window, [&desktop] { openOnlineHelp(desktop); });
     help.online->setObjectName(QStringLiteral("onlineHelpAction"));
     help.online->setShortcut(QKeySequence::HelpContents);
     help.visit = help.menu->addAction(
-        QCoreApplication::translate("karunel::HelpMenu", "&Visit Us Online"), window, [] { openHomePage(); });
+        QCoreApplication::translate("karunel::HelpMenu", "&Visit Us Online"), window, [&desktop] { openHomePage(desktop); });
     help.visit->setObjectName(QStringLiteral("visitAction"));
     help.menu->addSeparator()->setObjectName(QStringLiteral("updateSeparator"));
     help.update =
         help.menu->addAction(QCoreApplication::translate("karunel::HelpMenu", "Check for Software &Update"),
-            window, [] { openDownloadPage(); });
+            window, [&desktop] { openDownloadPage(desktop); });
     help.update->setObjectName(QStringLiteral("updateAction"));
     help.menu->addSeparator()->setObjectName(QStringLiteral("aboutSeparator"));
-    help.about = help.menu->addAction(QCoreApplication::translate("karunel::HelpMenu", "&About Software"),
-        window, [] { forms::showAbout(); });
+    help.about = help.menu->addAction(QCoreApplication::translate("karunel::HelpMenu", "&About Software"));
     help.about->setObjectName(QStringLiteral("aboutAction"));
     return help;
 }

@@ -18,6 +18,8 @@ class QWidget;
 
 namespace karunel {
 
+class Desktop;
+
 // What every window of the program has: its name, the caption programTitleWithVersion(), the
 // program's icon, a title bar with a close box (and the given extra buttons), and it is deleted
 // when it closes.
@@ -35,7 +37,8 @@ QWidget *addClientArea(QMainWindow *window, int widthTwips, int heightTwips, con
 QPushButton *silverButton(
     QWidget *parent, const QString &name, const QString &caption, const QRect &rect, const QFont &font);
 
-// The Help menu that the main and result windows share.
+// The Help menu that the main and result windows share. Its pages open through the desktop;
+// "&About Software" is the window's to connect.
 struct HelpMenu {
     QMenu *menu = nullptr;
     QAction *online = nullptr;
@@ -44,7 +47,7 @@ struct HelpMenu {
     QAction *about = nullptr;
 };
 
-HelpMenu addHelpMenu(QMainWindow *window);
+HelpMenu addHelpMenu(QMainWindow *window, Desktop &desktop);
 
 // A standard key of the desktop's for a command that has no menu item in this window.
 void addShortcut(QWidget *window, QKeySequence::StandardKey key, const std::function<void()> &command);

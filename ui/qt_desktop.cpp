@@ -13,8 +13,6 @@
 #include <QMessageBox>
 #include <QTextDocument>
 
-#include <cstdio>
-#include <cstdlib>
 
 namespace karunel {
 namespace {
@@ -26,8 +24,8 @@ namespace {
 // dialog keeps Qt's rule.
 class FileDialog : public QFileDialog {
 public:
-    FileDialog(const FileDialogRequest &request, AcceptMode mode)
-        : QFileDialog(QApplication::activeWindow(), request.title), m_suffix(request.defaultSuffix)
+    FileDialog(QWidget *parent, const FileDialogRequest &request, AcceptMode mode)
+        : QFileDialog(parent, request.title), m_suffix(request.defaultSuffix)
     {
         setAcceptMode(mode);
         if (mode == AcceptSave)
@@ -52,9 +50,9 @@ private:
     QString m_suffix;
 };
 
-QString chooseFile(const FileDialogRequest &request, QFileDialog::AcceptMode mode)
+QString chooseFile(QWidget *parent, const FileDialogRequest &request, QFileDialog::AcceptMode mode)
 {
-    FileDialog dialog(request, mode);
+    FileDialog dialog(parent, request, mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilter(request.filter);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
@@ -68,11 +66,12 @@ QString chooseFile(const FileDialogRequest &request, QFileDialog::AcceptMode mod
 
 MessageAnswer QtDesktop::showMessage(const QString &text, MessageIcon icon, MessageButtons buttons)
 {
+    // A lone carriage return breaks the line too, as in the update reminder's question.
     QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Information, kProgramTitle,
         shown, buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-        QApplication::activeWindow());
+        dialogParent());
     // Qt's own names of the buttons are not translated into every language the program is.
     if (QAbstractButton *ok = box.button(QMessageBox::Ok))
         ok->setText(QCoreApplication::translate("karunel::QtDesktop", "OK"));
@@ -88,7 +87,7 @@ MessageAnswer QtDesktop::showMessage(const QString &text, MessageIcon icon, Mess
 
 QString QtDesktop::openFileName(const FileDialogRequest &request)
 {
-    return chooseFile(request, QFileDialog::AcceptOpen);
+    return chooseFile(dialogParent(), request, QFileDialog::AcceptOpen);
 }
 
 bool QtDesktop::printDocument(const QTextDocument &document)
@@ -100,12 +99,12 @@ bool QtDesktop::printDocument(const QTextDocument &document)
             qPrintable(printModuleFolders().join(QStringLiteral(", "))));
         return false;
     }
-    return print(document, paperForLocale(), QApplication::activeWindow());
+    return print(document, paperForLocale(), dialogParent());
 }
 
 QString QtDesktop::saveFileName(const FileDialogRequest &request)
 {
-    return chooseFile(request, QFileDialog::AcceptSave);
+    return chooseFile(dialogParent(), request, QFileDialog::AcceptSave);
 }
 
 void QtDesktop::openUrl(const QUrl &url) { QDesktopServices::openUrl(url); }
@@ -123,11 +122,5 @@ double QtDesktop::randomFraction()
 bool QtDesktop::clipboardIsOurs() { return QGuiApplication::clipboard()->ownsClipboard(); }
 
 void QtDesktop::clearClipboard() { QGuiApplication::clipboard()->clear(QClipboard::Clipboard); }
-
-void QtDesktop::endProcess(int status)
-{
-    std::fflush(nullptr);
-    std::_Exit(status);
-}
 
 } // namespace karunel

@@ -2,14 +2,22 @@
 
 #include "desktop.h"
 
+#include <functional>
 #include <random>
+
+class QWidget;
 
 namespace karunel {
 
 // The real desktop, through Qt: message boxes, file dialogs and the print dialog, the
-// browser, the calendar, a random generator, the clipboard, and the end of the process.
+// browser, the calendar, a random generator and the clipboard.
 class QtDesktop : public Desktop {
 public:
+    // Where each dialog and message box belongs: the window it is a transient of, named
+    // explicitly (on Wayland nothing else places a dialog over its window). Without one, or
+    // while it gives none, dialogs have no parent.
+    void setDialogParent(std::function<QWidget *()> parent) { m_dialogParent = std::move(parent); }
+
     MessageAnswer showMessage(const QString &text, MessageIcon icon, MessageButtons buttons) override;
     QString openFileName(const FileDialogRequest &request) override;
     QString saveFileName(const FileDialogRequest &request) override;
@@ -20,9 +28,11 @@ public:
     double randomFraction() override;
     bool clipboardIsOurs() override;
     void clearClipboard() override;
-    [[noreturn]] void endProcess(int status) override;
 
 private:
+    QWidget *dialogParent() const { return m_dialogParent ? m_dialogParent() : nullptr; }
+
+    std::function<QWidget *()> m_dialogParent;
     std::mt19937_64 m_random{std::random_device{}()};
 };
 

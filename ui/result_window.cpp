@@ -4,10 +4,8 @@
 #include "clipboard_rule.h"
 #include "desktop.h"
 #include "engine_text.h"
-#include "forms.h"
 #include "labels.h"
 #include "look.h"
-#include "main_window.h"
 #include "pictures.h"
 #include "print_view.h"
 #include "program_window.h"
@@ -48,72 +46,52 @@ constexpr int kOffersTop = kTabsTop + kTabsHeight + 105;
 constexpr int kButtonsTop = kOffersTop + 227;
 constexpr int kClientHeight = kOffersTop + 885;
 
-// What a new window shows until a sign from the table fills it.
-constexpr SunSignRecord kSample{
-    .name = QT_TRANSLATE_NOOP("SunSignTable", "Sagittarius"),
-    .element = QT_TRANSLATE_NOOP("SunSignTable", "Earth"),
-    .rulingPlanet = QT_TRANSLATE_NOOP("SunSignTable", "Neptune and Jupiter"),
-    .luckyNumber = QT_TRANSLATE_NOOP("SunSignTable", "5, 7"),
-    .luckyColor = QT_TRANSLATE_NOOP("SunSignTable", "Burgundy and Black"),
-    .luckyDay = QT_TRANSLATE_NOOP("SunSignTable", "Wednesday"),
-    .birthStone = QT_TRANSLATE_NOOP("SunSignTable", "Aquamarine"),
-    .quality = QT_TRANSLATE_NOOP("SunSignTable", "Cardinal"),
-    .compatibility = QT_TRANSLATE_NOOP("SunSignTable", "Aries, Sagittarius"),
-    .famousPeople = QT_TRANSLATE_NOOP("SunSignTable",
-        "Ludwig van Beethoven, Steven Spielberg, Taylor Swift, Jimi Hendrix, Brad Pitt, "
-        "Kirk Douglas, Tina Turner"),
-    .positiveTraits = "",
-    .negativeTraits = "",
-    .pictureKey = "placeholder.jpg",
-};
-
-QWidget *tabFrame(QWidget *parent, const QString &name)
+// A page of the tabs: cyan text on black.
+QWidget *tabPage(const QString &name)
 {
-    auto *frame = new QWidget(parent);
-    frame->setObjectName(name);
-    frame->setGeometry(twipsRect(127, kTabsTop + 350, 9300, kPageHeight));
-    setColours(frame, colours::kCyan, colours::kBlack);
-    return frame;
+    auto *page = new QWidget;
+    page->setObjectName(name);
+    setColours(page, colours::kCyan, colours::kBlack);
+    return page;
 }
 
 } // namespace
 
-ResultWindow::ResultWindow(QWidget *parent) : QMainWindow(parent)
+ResultWindow::ResultWindow(Desktop &desktop, const Reading &reading, QWidget *parent)
+    : QMainWindow(parent), m_desktop(desktop), m_reading(reading)
 {
     setUpProgramWindow(this, QStringLiteral("ResultWindow"), Qt::WindowMinimizeButtonHint);
-    m_clipboardRule = new ClipboardRule(this);
+    m_clipboardRule = new ClipboardRule(m_desktop, this);
     buildControls();
     buildMenus();
+    showReading(reading);
     // A new result window always opens on its first tab, with the focus on the tabs.
     tabs->setCurrentIndex(0);
-    raiseSelectedTabFrame();
     tabs->setFocus();
 }
 
 void ResultWindow::buildControls()
 {
     QWidget *client = addClientArea(this, 9555, kClientHeight, colours::kCyan);
-    forumLink = forumBanner(client,
+    forumLink = forumBanner(client, m_desktop,
         tr("Join the busiest astrology discussion board on the web at %1").arg(mainSiteHost()),
         twipsRect(30, 0, 9495, 195), false, tr("Opens the discussion board in your browser"));
     buildTabs(client);
 
-    offersFrame = new QGroupBox(client);
-    offersFrame->setObjectName(QStringLiteral("offersFrame"));
-    offersFrame->setGeometry(twipsRect(27, kOffersTop, 7065, 855));
-    setColours(offersFrame, colours::kTeal, colours::kBlack);
-    offersFrame->setAccessibleName(tr("Offers"));
-    fullBrandOffer = promotionLabel(offersFrame, QStringLiteral("fullBrandOffer"),
-        tr("Home Business Opportunity. Start your own Internet business "
-           "and make money online. Get this software fully branded for "
-           "your website. Click here for more details."),
-        twipsRect(120, 165, 6705, 615), &openFullBrandPage, tr("Opens the offer in your browser"));
+    offersGroup = new QGroupBox(client);
+    offersGroup->setObjectName(QStringLiteral("offersGroup"));
+    offersGroup->setGeometry(twipsRect(27, kOffersTop, 7065, 855));
+    setColours(offersGroup, colours::kTeal, colours::kBlack);
+    offersGroup->setAccessibleName(tr("Offers"));
+    fullBrandOffer = promotionLabel(offersGroup, m_desktop, QStringLiteral("fullBrandOffer"),
+        fullBrandOfferText(true), twipsRect(120, 165, 6705, 615), &openFullBrandPage,
+        tr("Opens the offer in your browser"));
 
     backButton = silverButton(client, QStringLiteral("backButton"), tr("&Back"),
-        twipsRect(7200, kButtonsTop, 1100, 400), verdana(8.25, true));
+        twipsRect(7200, kButtonsTop, 1100, 400), boldBodyFont());
     saveButton = silverButton(client, QStringLiteral("saveButton"), tr("&Save"),
-        twipsRect(8400, kButtonsTop, 1100, 400), verdana(8.25, true));
-    connect(backButton, &QPushButton::clicked, this, &ResultWindow::back);
+        twipsRect(8400, kButtonsTop, 1100, 400), boldBodyFont());
+    connect(backButton, &QPushButton::clicked, this, &ResultWindow::backRequested);
     connect(saveButton, &QPushButton::clicked, this, &ResultWindow::save);
     linksLastInTabOrder(saveButton, {forumLink, fullBrandOffer});
 }
@@ -124,17 +102,14 @@ void ResultWindow::buildTabs(QWidget *client)
     tabs->setObjectName(QStringLiteral("tabs"));
     tabs->setAccessibleName(tr("Reading"));
     tabs->setGeometry(twipsRect(30, kTabsTop, 9495, kTabsHeight));
-    tabs->setFont(verdana(8.25, true));
+    tabs->setFont(boldBodyFont());
     setColours(tabs, colours::kCyan, colours::kBlack); // dark tabs with cyan captions
     tabs->setAutoFillBackground(false);
-    tabs->addTab(new QWidget, tr("Sun Sign Details"));
-    tabs->addTab(new QWidget, tr("Karunel Results"));
-    connect(tabs, &QTabWidget::currentChanged, this, &ResultWindow::raiseSelectedTabFrame);
-
-    // The two tab frames lie over the tab strip's page area; the selected one is in front.
-    signPage = tabFrame(client, QStringLiteral("signPage"));
+    signPage = tabPage(QStringLiteral("signPage"));
+    reportPage = tabPage(QStringLiteral("reportPage"));
+    tabs->addTab(signPage, tr("Sun Sign Details"));
+    tabs->addTab(reportPage, tr("Karunel Results"));
     signPage->setAccessibleName(tabs->tabText(0));
-    reportPage = tabFrame(client, QStringLiteral("reportPage"));
     reportPage->setAccessibleName(tabs->tabText(1));
     buildSignTab();
     buildReportTab();
@@ -149,7 +124,6 @@ void ResultWindow::buildSignTab()
     signImage->setGeometry(twipsRect(6140, 220, 3000, 3000));
     signImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     signImage->setAccessibleName(tr("Picture of the sign"));
-    showDetails(kSample);
     for (const DetailControls &controls : details) {
         if (controls.paragraph)
             m_clipboardRule->watch(controls.paragraph);
@@ -164,14 +138,14 @@ void ResultWindow::buildDetail(std::size_t n)
     if (isParagraph(detail)) {
         const int left = kCaptionLeft + static_cast<int>(n - kDetailLineCount) * kParagraphSpacing;
         controls.caption = textLabel(signPage, name + QStringLiteral("Caption"), tr(detail.caption),
-            verdana(8.25, true), QPoint(twips(left), twips(kParagraphCaptionTop)));
+            boldBodyFont(), QPoint(twips(left), twips(kParagraphCaptionTop)));
         auto *box = new QTextEdit(signPage);
         box->setObjectName(name);
         box->setGeometry(twipsRect(left, kParagraphTop, kParagraphSize.width(), kParagraphSize.height()));
         box->setReadOnly(true);
         box->setAcceptRichText(false);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        box->setFont(verdana(8.25));
+        box->setFont(bodyFont());
         setColours(box, colours::kCyan, colours::kBlack);
         silverScrollBars(box);
         box->setAccessibleName(controls.caption->text());
@@ -180,10 +154,10 @@ void ResultWindow::buildDetail(std::size_t n)
     }
     const int top = kFirstLineTop + static_cast<int>(n) * kLineSpacing;
     controls.caption = textLabel(signPage, name + QStringLiteral("Caption"), tr(detail.caption),
-        verdana(8.25, true), QPoint(twips(kCaptionLeft), twips(top)));
+        boldBodyFont(), QPoint(twips(kCaptionLeft), twips(top)));
     auto *value = new QLabel(signPage);
     value->setObjectName(name);
-    value->setFont(verdana(8.25));
+    value->setFont(bodyFont());
     value->move(twips(kValueLeft), twips(top));
     if (detail.shape == DetailShape::TwoLines) {
         value->setWordWrap(true);
@@ -199,7 +173,7 @@ void ResultWindow::buildReportTab()
     reportView->setObjectName(QStringLiteral("reportView"));
     reportView->setGeometry(twipsRect(120, 120, 9050, kPageHeight - 285));
     reportView->setReadOnly(true);
-    reportView->setFont(verdana(8.25));
+    reportView->setFont(bodyFont());
     // Black, so the report's white, yellow, cyan and green text can be read.
     setColours(reportView, colours::kWhite, colours::kBlack);
     silverScrollBars(reportView);
@@ -213,7 +187,10 @@ void ResultWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
-    file->addAction(tr("&Back"), this, &ResultWindow::back)->setObjectName(QStringLiteral("backAction"));
+    file->addAction(tr("&Back"), this, &ResultWindow::backRequested)->setObjectName(QStringLiteral("backAction"));
+    QAction *saveAction = file->addAction(tr("&Save"), this, &ResultWindow::save);
+    saveAction->setObjectName(QStringLiteral("saveAction"));
+    saveAction->setShortcut(QKeySequence::Save);
     QAction *print = file->addAction(tr("&Print Reading..."), this, &ResultWindow::printReading);
     print->setObjectName(QStringLiteral("printAction"));
     print->setShortcut(QKeySequence::Print);
@@ -223,14 +200,12 @@ void ResultWindow::buildMenus()
     QAction *exit = file->addAction(tr("E&xit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("exitAction"));
     exit->setShortcut(QKeySequence::Quit);
-    addHelpMenu(this);
-    // The save command has a button and no menu item; its key works all the same.
-    addShortcut(this, QKeySequence::Save, [this] { save(); });
+    connect(addHelpMenu(this, m_desktop).about, &QAction::triggered, this, &ResultWindow::aboutRequested);
 }
 
-void ResultWindow::showDetails(const SunSignRecord &sign)
+void ResultWindow::showSunSign()
 {
-    m_shown = &sign;
+    const SunSignRecord &sign = m_reading.sign();
     for (std::size_t n = 0; n < kSignDetails.size(); ++n) {
         const DetailControls &controls = details[n];
         const QString value = shownText("SunSignTable", sign.*kSignDetails[n].value);
@@ -249,22 +224,6 @@ void ResultWindow::showDetails(const SunSignRecord &sign)
         controls.line->setAccessibleName(controls.caption->text() + QStringLiteral(": ") + value);
     }
     signImage->setPixmap(signPicture(sign.pictureKey, signImage->devicePixelRatioF()));
-}
-
-void ResultWindow::showReading(const QString &sign)
-{
-    m_sign = sign;
-    showSunSign();
-    composeReport();
-}
-
-void ResultWindow::showSunSign()
-{
-    const auto index = findSunSign(EngineText(m_sign).view());
-    if (!index)
-        return;
-    const SunSignRecord &sign = sunSignTable()[*index];
-    showDetails(sign);
     for (const DetailControls &controls : details) {
         if (controls.paragraph)
             showWholeLines(controls.paragraph);
@@ -272,57 +231,49 @@ void ResultWindow::showSunSign()
     signImage->setAccessibleName(tr("Picture of %1").arg(shownText("SunSignTable", sign.name)));
 }
 
+void ResultWindow::showReading(const Reading &reading)
+{
+    m_reading = reading;
+    showSunSign();
+    composeReport();
+}
+
 void ResultWindow::composeReport()
 {
-    renderReport(composeReportDocument(EngineText(m_sign).view()), *reportView);
-}
-
-void ResultWindow::raiseSelectedTabFrame()
-{
-    // Only the stacking changes: nothing is hidden or shown.
-    if (tabs->currentIndex() == 0)
-        signPage->raise();
-    else
-        reportPage->raise();
-}
-
-void ResultWindow::back()
-{
-    forms::loadMain().show();
-    close();
-    forms::hideClosingScreen();
+    renderReport(composeReportDocument(m_reading.sign().name), *reportView);
 }
 
 void ResultWindow::save()
 {
     const QString path =
-        desktop().saveFileName({QStringLiteral("Karunel"), tr("Karunel (*.bsr)"), QStringLiteral("bsr")});
+        m_desktop.saveFileName({QStringLiteral("Karunel"), tr("Karunel (*.bsr)"), QStringLiteral("bsr")});
     if (path.isEmpty())
         return; // cancelled: nothing written, nothing said
     QString why;
-    if (!writeSavedReading(path, m_sign, &why))
-        desktop().showMessage(
-            tr("The reading could not be saved to %1.\r\n%2").arg(path, why), MessageIcon::Stop);
+    if (!writeSavedReading(path, m_reading.signName(), &why))
+        m_desktop.showMessage(tr("The reading could not be saved to %1.\n%2").arg(path, why), MessageIcon::Stop);
 }
 
-void ResultWindow::printReading() { desktop().printDocument(*printableReading(*m_shown, m_sign)); }
+void ResultWindow::printReading()
+{
+    m_desktop.printDocument(*printableReading(m_reading.sign(), m_reading.signName()));
+}
 
 void ResultWindow::exportPdf()
 {
     const QString path =
-        desktop().saveFileName({tr("Export as PDF"), tr("PDF document (*.pdf)"), QStringLiteral("pdf")});
+        m_desktop.saveFileName({tr("Export as PDF"), tr("PDF document (*.pdf)"), QStringLiteral("pdf")});
     if (path.isEmpty())
         return;
     QString why;
-    if (!writePdf(*printableReading(*m_shown, m_sign), path, &why))
-        desktop().showMessage(
-            tr("The reading could not be exported to %1.\r\n%2").arg(path, why), MessageIcon::Stop);
+    if (!writePdf(*printableReading(m_reading.sign(), m_reading.signName()), path, &why))
+        m_desktop.showMessage(tr("The reading could not be exported to %1.\n%2").arg(path, why), MessageIcon::Stop);
 }
 
 void ResultWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    forms::resultClosed();
+    emit closed();
 }
 
 } // namespace karunel

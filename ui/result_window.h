@@ -1,7 +1,7 @@
 #pragma once
 
+#include "reading.h"
 #include "sign_fields.h"
-#include "sun_sign.h"
 
 #include <QMainWindow>
 
@@ -17,30 +17,36 @@ namespace karunel {
 
 class ClickableLabel;
 class ClipboardRule;
+class Desktop;
 
 // The result window: the sign's details on the first tab, the bead report on the second.
+// It asks for what follows with its signals; its messages, dialogs and links go through the
+// desktop.
 class ResultWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit ResultWindow(QWidget *parent = nullptr);
+    ResultWindow(Desktop &desktop, const Reading &reading, QWidget *parent = nullptr);
 
-    // Shows the reading of the sign and keeps it as the reading that Save, Print and Export
-    // write: the sign's details, traits and picture on the first tab (a sign that is not in
-    // the table leaves them as they were) and its bead report, locked against editing, on
-    // the second.
-    void showReading(const QString &sign);
+    // Shows the reading and keeps it as the one that Save, Print and Export write: the sign's
+    // details, traits and picture on the first tab and its bead report, locked against
+    // editing, on the second.
+    void showReading(const Reading &reading);
+    const Reading &reading() const { return m_reading; }
+
+signals:
+    // "&Back": the main window again, in place of this one.
+    void backRequested();
+    void aboutRequested();
+    // The window has closed.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
-    // A freshly loaded main window, then this window unloads.
-    void back();
     void save();
     void printReading();
     void exportPdf();
-    // Brings the frame of the selected tab to the front.
-    void raiseSelectedTabFrame();
 
 private:
     void buildControls();
@@ -53,13 +59,9 @@ private:
     void showSunSign();
     // Writes the bead report of the reading's sign into the second tab.
     void composeReport();
-    // The sign's details; the sign is kept as the one shown.
-    void showDetails(const SunSignRecord &sign);
 
-    // The reading: the sign as it was given, whether the table has it or not.
-    QString m_sign;
-    // The sign the first tab shows: a sample until a sign from the table is shown.
-    const SunSignRecord *m_shown = nullptr;
+    Desktop &m_desktop;
+    Reading m_reading;
     // Watches the report and the paragraphs.
     ClipboardRule *m_clipboardRule = nullptr;
 
@@ -67,7 +69,7 @@ private:
     QTabWidget *tabs = nullptr;
     QWidget *signPage = nullptr;
     QWidget *reportPage = nullptr;
-    QGroupBox *offersFrame = nullptr;
+    QGroupBox *offersGroup = nullptr;
     ClickableLabel *fullBrandOffer = nullptr;
     QPushButton *backButton = nullptr;
     QPushButton *saveButton = nullptr;

@@ -1,26 +1,22 @@
 // The one way the program ends: quitAll, and a quit called while windows close.
-#include "../support/program_test.h"
-
 #include "shutdown.h"
 
 #include <QTest>
 
 #include <functional>
-#include <optional>
 
 using namespace karunel;
 
-class ShutdownTest : public ProgramTest {
+class ShutdownTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void quitAllUnloadsInLoadOrderAndEnds()
+    void quitAllUnloadsInLoadOrderAndFinishesOnce()
     {
-        Shutdown program;
-        QObject first, second, third, late;
         QStringList unloaded;
-        QStringList unloadedWhenTheProcessEnded;
-        program.setLastStep([&] { unloadedWhenTheProcessEnded = unloaded; });
+        QList<QStringList> unloadedAtEachFinish;
+        Shutdown program([&] { unloadedAtEachFinish << unloaded; });
+        QObject first, second, third, late;
         auto window = [&](QObject &w, const QString &name, std::function<void()> more = {}) {
             program.windowLoaded(&w, [&program, &w, name, more, &unloaded] {
                 unloaded << name;
@@ -36,11 +32,12 @@ private slots:
         window(third, QStringLiteral("third"), [&] { window(late, QStringLiteral("late")); });
 
         program.quitAll();
-        QCOMPARE(m_desktop.exitStatus, std::optional<int>(0));
-        // The inner call unloads what is left and ends the process; the window loaded
-        // meanwhile is left to the ending.
-        QCOMPARE(unloadedWhenTheProcessEnded, (QStringList{"first", "second", "third"}));
+        // The inner call unloads what is left and finishes; the outer one finds nothing left
+        // and does not finish again. The window loaded meanwhile is left to the owner.
+        QCOMPARE(unloadedAtEachFinish, (QList<QStringList>{{"first", "second", "third"}}));
         QVERIFY(program.isLoaded(&late));
+        program.quitAll();
+        QCOMPARE(unloadedAtEachFinish.size(), 1);
     }
 };
 

@@ -10,7 +10,7 @@ namespace karunel {
 namespace {
 
 struct DateCase {
-    std::int16_t day;
+    int day;
     std::string month;
     std::string sign;
 };

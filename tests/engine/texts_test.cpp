@@ -129,7 +129,7 @@ TEST(Interpretations, FirstSentenceNamesThePlanet)
 
 struct Birthday {
     std::string_view person;
-    std::int16_t day;
+    int day;
     std::string_view month;
 };
 

@@ -13,8 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size < 2)
         return 0;
-    std::int16_t day = 0;
-    std::memcpy(&day, data, sizeof day);
+    std::int16_t raw = 0; // the first two bytes: any day a caller could pass, negative ones too
+    std::memcpy(&raw, data, sizeof raw);
+    const int day = raw;
     const std::string_view text(reinterpret_cast<const char *>(data) + 2, size - 2);
 
     if (const auto sign = karunel::determineSunSign(day, text)) {

@@ -62,7 +62,7 @@ private:
         QVERIFY(control<QLineEdit>(&main, "nameEdit").text().isEmpty());
         // Each panel shows its list's heading and five points, a line each, with no line
         // break after the last.
-        const AdviceLists &advice = loadAdviceLists();
+        const AdviceLists &advice = adviceLists();
         for (const auto &[name, list] :
             {std::pair{"dosPanel", &advice.dos}, std::pair{"dontsPanel", &advice.donts}}) {
             const QStringList lines = control<QLabel>(&main, name).text().split(QStringLiteral("\r\n"));

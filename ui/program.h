@@ -1,0 +1,104 @@
+#pragma once
+
+#include "reading.h"
+#include "reading_handoff.h"
+#include "shutdown.h"
+#include "single_instance.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <vector>
+
+class QWidget;
+
+namespace karunel {
+
+class ClosingScreen;
+class Desktop;
+class MainWindow;
+class ResultWindow;
+
+// The running program: it owns the single-instance guard, the handoff of readings from later
+// starts and the windows, and decides what follows what a window asks for. Every window
+// exists at most once and is made when first used. The run ends when the closing screen is
+// left: every window is unloaded, `finished` is emitted, and the destructor releases the lock
+// and removes the handoff's socket.
+class Program : public QObject {
+    Q_OBJECT
+public:
+    // The desktop is the real one in the program, a recording one in tests; it outlives this.
+    explicit Program(Desktop &desktop, const QString &lockPath = SingleInstance::defaultLockPath());
+    ~Program() override;
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    // The start-up sequence: the single-instance test, the random seed, the update reminder,
+    // the main window and the draw of the offer in front; then a saved reading named on the
+    // command line opens as the open command opens it. From the moment it holds the lock,
+    // readings named at later starts open here too (those that come before the main window
+    // open once it is up). False when another instance runs: this start has handed its
+    // reading over or said that the program runs, and ends.
+    bool start(const QString &readingToOpen = {});
+
+    // The window dialogs and message boxes belong to: a modal window of the program's if
+    // one is up, else the window in front (the closing screen, the result window, the main
+    // window); null before the first window.
+    QWidget *frontWindow() const;
+
+    // The windows as they are now (null when not loaded), and the loaded ones in load order.
+    MainWindow *mainWindow() const { return m_main; }
+    ResultWindow *resultWindow() const { return m_result; }
+    ClosingScreen *closingScreen() const { return m_closing; }
+    std::vector<QWidget *> loadedWindows() const;
+
+    // The main window, made first if there is none.
+    MainWindow &ensureMainWindow();
+    // The closing screen, made and shown first if there is none.
+    ClosingScreen &ensureClosingScreen();
+    // Shows the reading in the result window, made first if there is none; the window keeps
+    // it.
+    ResultWindow &showReading(const Reading &reading);
+    // The open command once a file is chosen: in the open dialog, on the command line, by a
+    // drop or at a later start. A file that holds a reading shows it in the result window,
+    // in front, whatever was shown before; any other file only gives "Please Check The File.".
+    void openReading(const QString &path);
+    // The about window, modal over the window in front, until it is closed.
+    void showAbout();
+    // Unloads every window in load order, then ends the run (see Shutdown::quitAll).
+    void quitAll();
+
+    SingleInstance &instance() { return m_instance; }
+    ReadingHandoff &handoff() { return m_handoff; }
+
+signals:
+    // Every window is unloaded: the run is over.
+    void finished();
+
+private:
+    // Makes a window of the program: placed in the middle of the screen, its close
+    // handling run by quitAll.
+    void adopt(QWidget *window);
+    void unload(QWidget *window);
+    void randomizePromotion();
+    void hideClosingScreen();
+    // What follows each window's requests.
+    void readingRequested(const Reading &reading);
+    void mainClosed(bool forReading);
+    void back();
+    void resultClosed();
+    void closingScreenClosed();
+
+    Desktop &m_desktop;
+    SingleInstance m_instance;
+    ReadingHandoff m_handoff;
+    Shutdown m_shutdown;
+    QPointer<MainWindow> m_main;
+    QPointer<ResultWindow> m_result;
+    QPointer<ClosingScreen> m_closing;
+    // Every window made and not yet deleted, closed ones too, so that none outlives the
+    // program.
+    std::vector<QPointer<QWidget>> m_made;
+};
+
+} // namespace karunel
