@@ -92,6 +92,12 @@ QWidget *Program::frontWindow() const
     return nullptr;
 }
 
+MainWindow *Program::mainWindow() const { return m_main; }
+
+ResultWindow *Program::resultWindow() const { return m_result; }
+
+ClosingScreen *Program::closingScreen() const { return m_closing; }
+
 std::vector<QWidget *> Program::loadedWindows() const
 {
     std::vector<QWidget *> windows;

@@ -47,9 +47,9 @@ public:
     QWidget *frontWindow() const;
 
     // The windows as they are now (null when not loaded), and the loaded ones in load order.
-    MainWindow *mainWindow() const { return m_main; }
-    ResultWindow *resultWindow() const { return m_result; }
-    ClosingScreen *closingScreen() const { return m_closing; }
+    MainWindow *mainWindow() const;
+    ResultWindow *resultWindow() const;
+    ClosingScreen *closingScreen() const;
     std::vector<QWidget *> loadedWindows() const;
 
     // The main window, made first if there is none.
