@@ -62,22 +62,22 @@ void report(const char *what, std::pair<long, long> kib, int cycles)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const BenchProgram program;
+    BenchProgram bench;
     const int cycles = argc > 1 ? std::max(101, atoi(argv[1])) : 1000;
 
-    const auto readings = measure(cycles, [](int i) {
-        MainWindow &main = forms::loadMain();
+    const auto readings = measure(cycles, [&](int i) {
+        MainWindow &main = bench.program().ensureMainWindow();
         main.show();
         control<QLineEdit>(&main, "nameEdit").setText(QStringLiteral("Asha"));
-        control<QComboBox>(&main, "dayList").setCurrentIndex(i % 28);
-        control<QComboBox>(&main, "monthList").setCurrentIndex(i % 12);
+        control<QComboBox>(&main, "dayBox").setCurrentIndex(i % 28);
+        control<QComboBox>(&main, "monthBox").setCurrentIndex(i % 12);
         control<QPushButton>(&main, "getReadingButton").click();
-        forms::resultWindow()->grab();
-        control<QPushButton>(forms::resultWindow(), "backButton").click();
+        bench.program().resultWindow()->grab();
+        control<QPushButton>(bench.program().resultWindow(), "backButton").click();
         settle();
-        forms::mainWindow()->grab();
+        bench.program().mainWindow()->grab();
     });
-    discardAllWindows();
+    bench.discardAllWindows();
 
     const auto baseline = measure(cycles, [](int i) {
         QTextEdit box;

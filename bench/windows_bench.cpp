@@ -121,28 +121,28 @@ QString reportHtml(const ReportDocument &document)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const BenchProgram program;
+    BenchProgram bench;
     const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 41;
 
     // Warm-up: fonts, style and pictures are loaded once per process in both cases.
-    forms::loadMain().show();
-    forms::mainWindow()->grab();
-    forms::showReading(QStringLiteral("Leo"));
-    forms::resultWindow()->grab();
-    const int resultLabels = int(forms::resultWindow()->findChildren<QLabel *>().size());
-    discardAllWindows();
+    bench.program().ensureMainWindow().show();
+    bench.program().mainWindow()->grab();
+    bench.program().showReading(readingOf(QStringLiteral("Leo")));
+    bench.program().resultWindow()->grab();
+    const int resultLabels = int(bench.program().resultWindow()->findChildren<QLabel *>().size());
+    bench.discardAllWindows();
 
     const auto nothing = [] {};
     const double mainTime = median(
         runs, nothing,
-        [] {
-            MainWindow &main = forms::loadMain();
+        [&] {
+            MainWindow &main = bench.program().ensureMainWindow();
             main.show();
             main.grab();
         },
-        [] { discardAllWindows(); });
+        [&] { bench.discardAllWindows(); });
     // The same widgets with the same texts and entries, without the program's look and logic.
-    std::unique_ptr<MainWindow> model(new MainWindow);
+    std::unique_ptr<MainWindow> model(new MainWindow(bench.desktop()));
     QMainWindow *bare = nullptr;
     const double bareTime = median(
         runs, nothing,
@@ -164,20 +164,20 @@ int main(int argc, char *argv[])
 
     const double readingTime = median(
         runs,
-        [] {
-            MainWindow &main = forms::loadMain();
+        [&] {
+            MainWindow &main = bench.program().ensureMainWindow();
             main.show();
             control<QLineEdit>(&main, "nameEdit").setText(QStringLiteral("Asha"));
-            control<QComboBox>(&main, "dayList").setCurrentIndex(22);
-            control<QComboBox>(&main, "monthList").setCurrentIndex(6);
-            control<QComboBox>(&main, "yearList").setCurrentIndex(84);
+            control<QComboBox>(&main, "dayBox").setCurrentIndex(22);
+            control<QComboBox>(&main, "monthBox").setCurrentIndex(6);
+            control<QComboBox>(&main, "yearBox").setCurrentIndex(84);
             settle();
         },
-        [] {
-            control<QPushButton>(forms::mainWindow(), "getReadingButton").click();
-            forms::resultWindow()->grab();
+        [&] {
+            control<QPushButton>(bench.program().mainWindow(), "getReadingButton").click();
+            bench.program().resultWindow()->grab();
         },
-        [] { discardAllWindows(); });
+        [&] { bench.discardAllWindows(); });
     const QString html = reportHtml(composeReportDocument("Leo"));
     QWidget *plain = nullptr;
     const double plainTime = median(

@@ -1,5 +1,5 @@
-// Draws Karunel's pictures: the program's icon, the twelve sign pictures, the fifteen bead
-// pictures and the placeholder of the sign picture. Run it from the project root:
+// Draws Karunel's pictures: the program's icon, the twelve sign pictures and the fifteen bead
+// pictures. Run it from the project root:
 //   build/tools/draw_pictures resources
 // and commit what it drew; the program embeds the files and never runs this. The sign
 // pictures (shown at 200 x 200) and the bead pictures (100 x 100) are drawn at twice that
@@ -193,36 +193,6 @@ QImage drawBead(int faces, int size)
     return image;
 }
 
-// The placeholder of the sign picture: the whole wheel of twelve glyphs.
-QImage drawPlaceholder(int size)
-{
-    const qreal s = size / 200.0;
-    QImage image = square(size, QImage::Format_RGB32, Qt::black);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre(100 * s, 100 * s);
-    const QColor teal(0, 192, 192);
-    p.setPen(QPen(teal, 1.5 * s));
-    p.drawEllipse(centre, 92 * s, 92 * s);
-    p.drawEllipse(centre, 66 * s, 66 * s);
-    for (int i = 0; i < 12; ++i) {
-        const qreal a = qDegreesToRadians(i * 30.0 - 90.0);
-        const QPointF dir(std::cos(a), std::sin(a));
-        p.drawLine(centre + dir * 66 * s, centre + dir * 92 * s);
-        const qreal mid = qDegreesToRadians(i * 30.0 - 75.0);
-        const QPointF at = centre + QPointF(std::cos(mid), std::sin(mid)) * 79 * s;
-        p.fillPath(glyphPath(kGlyphs[static_cast<std::size_t>(i)], 15 * s, at), teal);
-    }
-    QRadialGradient sun(centre, 40 * s);
-    sun.setColorAt(0, QColor(255, 230, 120));
-    sun.setColorAt(1, QColor(200, 120, 20));
-    p.setPen(Qt::NoPen);
-    p.setBrush(sun);
-    p.drawEllipse(centre, 26 * s, 26 * s);
-    drawCentredText(p, QStringLiteral("?"), fontOf(34 * s, true), 100 * s, 112 * s, QColor(60, 25, 0));
-    return image;
-}
-
 // The program's icon: a brown bead with five faces inside a golden sun.
 QImage drawIcon(int size)
 {
@@ -285,7 +255,6 @@ int main(int argc, char *argv[])
             dir.filePath(QStringLiteral("signs/") + fromEngine(sunSignTable()[i].pictureKey)), "JPEG");
     for (int i = 0; i < 15; ++i)
         ok &= save(drawBead(i + 1, 2 * 100), dir.filePath(QStringLiteral("beads/%1.jpg").arg(i)), "JPEG");
-    ok &= save(drawPlaceholder(2 * 200), dir.filePath(QStringLiteral("signs/placeholder.jpg")), "JPEG");
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         ok &= save(drawIcon(size), dir.filePath(QStringLiteral("icons/karunel-%1.png").arg(size)), "PNG");
     return ok ? 0 : 1;

@@ -38,7 +38,7 @@ namespace {
 // scaled with it.
 QPixmap captionedPicture(const QString &resource, const QString &caption, QSize shown, qreal pixelRatio)
 {
-    // Decoded and scaled once: every reading shows the placeholder and a sign again.
+    // Decoded and scaled once: a sign shown again costs nothing.
     static QHash<QString, QPixmap> cache;
     const QString key = QStringLiteral("%1@%2x%3*%4:%5")
                             .arg(resource)

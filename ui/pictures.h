@@ -20,8 +20,8 @@ QIcon programIcon();
 // this pixel ratio. The sources are drawn at twice the shown size and scaled smoothly.
 QPixmap scaledPicture(const QString &resource, QSize shown, qreal pixelRatio);
 
-// The sign picture with this key ("aries.jpg" ... or "placeholder.jpg"), shown at 200 x 200,
-// with the sign's name along its bottom in the reader's language (the placeholder has none).
+// The sign picture with this key ("aries.jpg" ... "pisces.jpg"), shown at 200 x 200,
+// with the sign's name along its bottom in the reader's language.
 QPixmap signPicture(std::string_view key, qreal pixelRatio);
 
 // Draws text centred on (centre, baseline) as a filled outline, so it stays crisp at any size.

@@ -29,7 +29,9 @@ void centreOnScreen(QWidget *window)
 } // namespace
 
 Program::Program(Desktop &desktop, const QString &lockPath)
-    : m_desktop(desktop), m_instance(lockPath), m_handoff(m_instance.socketPath()),
+    : m_desktop(desktop),
+      m_instance(lockPath),
+      m_handoff(m_instance.socketPath()),
       m_shutdown([this] { emit finished(); })
 {
     connect(&m_handoff, &ReadingHandoff::readingHandedOver, this, &Program::openReading);
@@ -156,8 +158,6 @@ ResultWindow &Program::showReading(const Reading &reading)
     return *m_result;
 }
 
-// For flows that close a window only to show the other one: the closing screen that the
-// close brought up goes again at once.
 void Program::hideClosingScreen() { ensureClosingScreen().hide(); }
 
 void Program::openReading(const QString &path)

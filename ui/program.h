@@ -41,6 +41,9 @@ public:
     // reading over or said that the program runs, and ends.
     bool start(const QString &readingToOpen = {});
 
+    // Draws which of the main window's two offers lies in front.
+    void randomizePromotion();
+
     // The window dialogs and message boxes belong to: a modal window of the program's if
     // one is up, else the window in front (the closing screen, the result window, the main
     // window); null before the first window.
@@ -63,6 +66,9 @@ public:
     // drop or at a later start. A file that holds a reading shows it in the result window,
     // in front, whatever was shown before; any other file only gives "Please Check The File.".
     void openReading(const QString &path);
+    // For flows that close a window only to show the other one: the closing screen that the
+    // close brought up goes again at once.
+    void hideClosingScreen();
     // The about window, modal over the window in front, until it is closed.
     void showAbout();
     // Unloads every window in load order, then ends the run (see Shutdown::quitAll).
@@ -80,8 +86,6 @@ private:
     // handling run by quitAll.
     void adopt(QWidget *window);
     void unload(QWidget *window);
-    void randomizePromotion();
-    void hideClosingScreen();
     // What follows each window's requests.
     void readingRequested(const Reading &reading);
     void mainClosed(bool forReading);

@@ -66,7 +66,7 @@ private slots:
         QFETCH(QStringList, form);
         QFETCH(QString, message);
         QFETCH(QString, query);
-        submitReferralForm({form[0], form[1], form[2], form[3], form[4]});
+        submitReferralForm(m_desktop, {form[0], form[1], form[2], form[3], form[4]});
 
         if (!message.isEmpty()) {
             QCOMPARE(m_desktop.messageTexts(), QStringList{message});
@@ -82,8 +82,8 @@ private slots:
 
     void eachPressOpensItsOwnAddress()
     {
-        submitReferralForm({"Asha", "a@b.c", "Hi", "Ravi", "r@v.x"});
-        submitReferralForm({"Asha", "a@b.c", "Hello", "Ravi", "r@v.x"});
+        submitReferralForm(m_desktop, {"Asha", "a@b.c", "Hi", "Ravi", "r@v.x"});
+        submitReferralForm(m_desktop, {"Asha", "a@b.c", "Hello", "Ravi", "r@v.x"});
         QCOMPARE(m_desktop.openedUrls.size(), 2);
         QVERIFY(m_desktop.openedUrls[0].query().contains(QStringLiteral("taf3=Hi&")));
         QVERIFY(m_desktop.openedUrls[1].query().contains(QStringLiteral("taf3=Hello&")));

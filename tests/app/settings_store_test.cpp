@@ -134,7 +134,7 @@ private slots:
             QSKIP("Only root can give a folder to another user");
         }
 
-        runUpdateReminder(); // a first run: it writes today's date
+        runUpdateReminder(m_desktop); // a first run: it writes today's date
         QVERIFY(m_desktop.messages.isEmpty());
         QCOMPARE(contentOf(secret) != "only root reads this\n", written && inPlace == InPlace::OurLink);
         QCOMPARE(QFileInfo(path).isSymLink(), inPlace != InPlace::Nothing);

@@ -56,7 +56,7 @@ private slots:
             QVERIFY(writeStoredSetting(key, stored));
         m_desktop.answers = {yes ? MessageAnswer::Yes : MessageAnswer::No};
 
-        runUpdateReminder();
+        runUpdateReminder(m_desktop);
 
         if (asks) {
             QCOMPARE(m_desktop.messages.size(), 1);
@@ -74,7 +74,7 @@ private slots:
 
         // The next start on the same day says nothing more.
         m_desktop.messages.clear();
-        runUpdateReminder();
+        runUpdateReminder(m_desktop);
         QVERIFY(m_desktop.messages.isEmpty());
     }
 };

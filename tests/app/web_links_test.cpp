@@ -8,7 +8,7 @@
 
 using namespace karunel;
 
-using Operation = void (*)();
+using Operation = void (*)(Desktop &);
 Q_DECLARE_METATYPE(Operation)
 
 class WebLinksTest : public ProgramTest {
@@ -31,7 +31,7 @@ private slots:
     {
         QFETCH(Operation, operation);
         QFETCH(QString, address);
-        operation();
+        operation(m_desktop);
         QCOMPARE(m_desktop.openedUrls.size(), 1);
         QCOMPARE(QString::fromLatin1(m_desktop.openedUrls[0].toEncoded()), address);
         QVERIFY(m_desktop.messages.isEmpty());

@@ -15,7 +15,7 @@
 
 namespace karunel {
 
-// A stand-in for the desktop: records every message, address and ending, answers from
+// A stand-in for the desktop: records every message, dialog and address, answers from
 // queues, and never blocks, opens a browser or reads the calendar.
 class RecordingDesktop : public Desktop {
 public:
@@ -36,9 +36,6 @@ public:
     std::deque<double> fractions; // 0.0 when empty
     QDate date{2026, 12, 12};
     int seeds = 0;
-    // The status the process ended with; nothing that a real process would run after its
-    // end counts, so only the first ending is kept.
-    std::optional<int> exitStatus;
     bool clipboardOurs = false;
     int clipboardClears = 0;
     std::function<void()> whileMessageShows; // runs inside each message, as a modal box would
@@ -89,11 +86,6 @@ public:
     {
         ++clipboardClears;
         clipboardOurs = false;
-    }
-    void endProcess(int status) override
-    {
-        if (!exitStatus)
-            exitStatus = status;
     }
 
     QStringList messageTexts() const

@@ -2,14 +2,12 @@
 
 #include "about_window.h"
 #include "closing_screen.h"
-#include "forms.h"
 #include "main_window.h"
+#include "program.h"
+#include "reading.h"
 #include "result_window.h"
-#include "shutdown.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -34,19 +32,19 @@ inline bool isAbove(const QWidget *upper, const QWidget *lower)
     return children.indexOf(upper) > children.indexOf(lower);
 }
 
-// Every window a test left behind goes, without its close handling, as at the end of the
-// process; the next test starts with none loaded and no shutdown under way.
-inline void discardAllWindows()
+// The reading of a sign of the table, by its English name.
+inline Reading readingOf(const QString &sign)
 {
-    qDeleteAll(forms::allWindows());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    shutdown() = Shutdown{};
+    const std::optional<Reading> reading = Reading::ofSign(sign);
+    if (!reading)
+        qFatal("no sign named %s", qPrintable(sign));
+    return *reading;
 }
 
 // A reading for the sign, shown in the result window as a reading or an opened file shows it.
-inline ResultWindow &shownReading(const QString &sign)
+inline ResultWindow &shownReading(Program &program, const QString &sign)
 {
-    ResultWindow &result = forms::showReading(sign);
+    ResultWindow &result = program.showReading(readingOf(sign));
     result.show();
     return result;
 }
@@ -55,27 +53,27 @@ inline ResultWindow &shownReading(const QString &sign)
 inline void enterBirth(MainWindow &main, const QString &name, int day, int month, int year)
 {
     control<QLineEdit>(&main, "nameEdit").setText(name);
-    control<QComboBox>(&main, "dayList").setCurrentIndex(day - 1);
-    control<QComboBox>(&main, "monthList").setCurrentIndex(month - 1);
-    control<QComboBox>(&main, "yearList").setCurrentIndex(year - 1900);
+    control<QComboBox>(&main, "dayBox").setCurrentIndex(day - 1);
+    control<QComboBox>(&main, "monthBox").setCurrentIndex(month - 1);
+    control<QComboBox>(&main, "yearBox").setCurrentIndex(year - 1900);
 }
 
-// The sign that the result window shows, or nothing when no result window is loaded.
-inline QString signShown()
+// The sign that the result window shows, or nothing when there is no result window.
+inline QString signShown(const Program &program)
 {
-    const QWidget *result = forms::loaded(forms::Window::Result);
+    const QWidget *result = program.resultWindow();
     const auto *sign = result ? result->findChild<QLabel *>(QStringLiteral("sign")) : nullptr;
     return sign ? sign->text() : QString();
 }
 
 // Every window of the program, loaded (the result window with a reading of the sign), and
 // the about window, which the caller owns.
-inline std::vector<QWidget *> everyWindow(AboutWindow &about, const QString &sign)
+inline std::vector<QWidget *> everyWindow(Program &program, AboutWindow &about, const QString &sign)
 {
-    shownReading(sign);
-    for (const forms::Window window : forms::kWindows)
-        forms::load(window);
-    std::vector<QWidget *> windows = forms::allWindows();
+    shownReading(program, sign);
+    program.ensureMainWindow();
+    program.ensureClosingScreen();
+    std::vector<QWidget *> windows = program.loadedWindows();
     windows.push_back(&about);
     return windows;
 }

@@ -28,7 +28,7 @@ private slots:
     void aboutWindowIsModalAndClosesOnEnterOrEscape()
     {
         QFETCH(int, key);
-        MainWindow &main = forms::loadMain();
+        MainWindow &main = program().ensureMainWindow();
         main.show();
         bool wasModal = false;
         bool okHadFocus = false;

@@ -15,7 +15,7 @@ class ClickableLabelTest : public ProgramTest {
 private slots:
     void linksCanBePressedWithoutAMouse()
     {
-        MainWindow &main = forms::loadMain();
+        MainWindow &main = program().ensureMainWindow();
         QAccessibleInterface *link =
             QAccessible::queryAccessibleInterface(&control<QWidget>(&main, "forumLink"));
         QCOMPARE(link->role(), QAccessible::Link);

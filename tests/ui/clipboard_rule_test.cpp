@@ -16,7 +16,7 @@ class ClipboardRuleTest : public ProgramTest {
 private slots:
     void clipboardIsEmptiedOnlyWhenItHoldsOurText()
     {
-        ResultWindow &result = shownReading(QStringLiteral("Virgo"));
+        ResultWindow &result = shownReading(program(), QStringLiteral("Virgo"));
         for (const char *name : {"reportView", "positiveTraits", "negativeTraits"}) {
             QWidget *surface = control<QTextEdit>(&result, name).viewport();
             m_desktop.clipboardOurs = false;
@@ -36,7 +36,7 @@ private slots:
         }
         // A change of the text empties it too.
         m_desktop.clipboardOurs = true;
-        forms::showReading(QStringLiteral("Virgo"));
+        program().showReading(readingOf(QStringLiteral("Virgo")));
         QVERIFY(!m_desktop.clipboardOurs);
     }
 };

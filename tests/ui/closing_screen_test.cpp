@@ -30,7 +30,7 @@ class ClosingScreenTest : public ProgramTest {
 private:
     ClosingScreen &activeClosingScreen()
     {
-        ClosingScreen &closing = forms::loadClosing();
+        ClosingScreen &closing = program().ensureClosingScreen();
         QApplication::setActiveWindow(&closing);
         closing.activateWindow();
         return closing;
@@ -53,7 +53,7 @@ private slots:
         QFETCH(double, fraction);
         QFETCH(int, appeal);
         m_desktop.fractions = {fraction};
-        ClosingScreen &closing = forms::loadClosing();
+        ClosingScreen &closing = program().ensureClosingScreen();
         QCOMPARE(m_desktop.seeds, 1);
         const QLabel &shown = control<QLabel>(&closing, "appealLabel");
         QCOMPARE(shown.text(), ClosingScreen::appeals()[static_cast<std::size_t>(appeal)]);
@@ -62,8 +62,8 @@ private slots:
         QVERIFY(closing.testAttribute(Qt::WA_ShowWithoutActivating));
         // Shown again later, it keeps its appeal.
         m_desktop.fractions = {0.9};
-        forms::hideClosingScreen();
-        forms::loadClosing().showOnTop();
+        program().hideClosingScreen();
+        program().ensureClosingScreen().show();
         QCOMPARE(shown.text(), ClosingScreen::appeals()[static_cast<std::size_t>(appeal)]);
     }
 
@@ -113,7 +113,7 @@ private slots:
         }
         // The message box lies below the frame's lower edge: never seen.
         QVERIFY(control<QWidget>(&closing, "messageEdit").y()
-            >= control<QWidget>(&closing, "referralFrame").height());
+            >= control<QWidget>(&closing, "referralGroup").height());
     }
 
     void typedSpacesAreRefusedInAddresses()
@@ -139,7 +139,7 @@ private slots:
 
     void checkBoxUnticksItselfAndOpensTheHomePage()
     {
-        auto &check = control<QPushButton>(&forms::loadClosing(), "visitForumButton");
+        auto &check = control<QPushButton>(&program().ensureClosingScreen(), "visitForumButton");
         check.click();
         QVERIFY(!check.isChecked());
         check.click();
@@ -149,7 +149,7 @@ private slots:
 
     void submitSendsTheFormAsItStands()
     {
-        ClosingScreen &closing = forms::loadClosing();
+        ClosingScreen &closing = program().ensureClosingScreen();
         auto &submit = control<QPushButton>(&closing, "referButton");
         submit.click();
         QCOMPARE(m_desktop.messageTexts(), QStringList{"Please Enter Proper Email Address"});
@@ -180,33 +180,33 @@ private slots:
     void closingTheMainWindowBringsUpTheClosingScreen()
     {
         QFETCH(bool, byMenu);
-        MainWindow &main = forms::loadMain();
+        MainWindow &main = program().ensureMainWindow();
         main.show();
         if (byMenu)
             control<QAction>(&main, "exitAction").trigger();
         else
             main.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!forms::mainWindow());
-        QVERIFY(forms::closingScreen() && forms::closingScreen()->isVisible());
-        QVERIFY(!m_desktop.exitStatus);
+        QVERIFY(!program().mainWindow());
+        QVERIFY(program().closingScreen() && program().closingScreen()->isVisible());
+        QVERIFY(!finished());
 
         // Leaving the closing screen ends the program, by its button or its close box.
         if (byMenu)
-            control<QPushButton>(forms::closingScreen(), "exitButton").click();
+            control<QPushButton>(program().closingScreen(), "exitButton").click();
         else
-            forms::closingScreen()->close();
-        QCOMPARE(m_desktop.exitStatus, std::optional<int>(0));
+            program().closingScreen()->close();
+        QVERIFY(finished());
     }
 
     void closingTheResultWindowBringsUpTheClosingScreen()
     {
-        ResultWindow &result = shownReading(QStringLiteral("Leo"));
+        ResultWindow &result = shownReading(program(), QStringLiteral("Leo"));
         control<QAction>(&result, "exitAction").trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!forms::resultWindow());
-        QVERIFY(!forms::mainWindow());
-        QVERIFY(forms::closingScreen()->isVisible());
+        QVERIFY(!program().resultWindow());
+        QVERIFY(!program().mainWindow());
+        QVERIFY(program().closingScreen()->isVisible());
     }
 };
 

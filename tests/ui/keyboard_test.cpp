@@ -16,7 +16,7 @@ using namespace karunel;
 namespace {
 
 // The window a key is pressed in.
-using forms::Window;
+enum class Window { Main, Result, Closing };
 
 // The program's state after a key, as a person would see it.
 struct Outcome {
@@ -25,7 +25,7 @@ struct Outcome {
     int printed = 0;
     QList<QUrl> opened{};
     bool closingScreenShown = false;
-    std::optional<int> exitStatus{};
+    bool ended = false;
 
     friend bool operator==(const Outcome &, const Outcome &) = default;
 };
@@ -36,23 +36,13 @@ char *toString(const Outcome &o)
     for (const QUrl &url : o.opened)
         urls << url.toString();
     return qstrdup(
-        qPrintable(QStringLiteral("open %1, save %2, printed %3, opened [%4], closing screen %5, exit %6")
+        qPrintable(QStringLiteral("open %1, save %2, printed %3, opened [%4], closing screen %5, ended %6")
                        .arg(o.openDialogs)
                        .arg(o.saveDialogs)
                        .arg(o.printed)
                        .arg(urls.join(QLatin1Char(' ')))
                        .arg(o.closingScreenShown)
-                       .arg(o.exitStatus ? QString::number(*o.exitStatus) : QStringLiteral("none"))));
-}
-
-// The window, loaded, shown and active; the result window with a reading.
-QWidget *activeWindowOf(Window which)
-{
-    QWidget *window = which == Window::Result ? &shownReading(QStringLiteral("Leo")) : &forms::load(which);
-    window->show();
-    QApplication::setActiveWindow(window);
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window) ? window : nullptr;
+                       .arg(o.ended)));
 }
 
 // Presses Tab until the focus is on the named control; false when the chain never gets there.
@@ -75,11 +65,32 @@ class KeyboardTest : public ProgramTest {
     Q_OBJECT
 
 private:
-    Outcome outcome() const
+    Outcome outcome()
     {
         return {int(m_desktop.openDialogs.size()), int(m_desktop.saveDialogs.size()),
             int(m_desktop.printed.size()), m_desktop.openedUrls,
-            forms::closingScreen() && forms::closingScreen()->isVisible(), m_desktop.exitStatus};
+            program().closingScreen() && program().closingScreen()->isVisible(), finished()};
+    }
+
+    // The window, loaded, shown and active; the result window with a reading.
+    QWidget *activeWindowOf(Window which)
+    {
+        QWidget *window = nullptr;
+        switch (which) {
+        case Window::Main:
+            window = &program().ensureMainWindow();
+            break;
+        case Window::Result:
+            window = &shownReading(program(), QStringLiteral("Leo"));
+            break;
+        case Window::Closing:
+            window = &program().ensureClosingScreen();
+            break;
+        }
+        window->show();
+        QApplication::setActiveWindow(window);
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window) ? window : nullptr;
     }
 
 private slots:
@@ -102,7 +113,7 @@ private slots:
         QTest::newRow("result: Quit is Exit: the closing screen")
             << Window::Result << QKeySequence::Quit << Outcome{.closingScreenShown = true};
         QTest::newRow("closing screen: Quit is Exit: the end")
-            << Window::Closing << QKeySequence::Quit << Outcome{.exitStatus = 0};
+            << Window::Closing << QKeySequence::Quit << Outcome{.ended = true};
     }
 
     void standardKeysRunTheirCommands()
@@ -125,6 +136,7 @@ private slots:
         QTest::addColumn<QKeySequence::StandardKey>("key");
         QTest::newRow("main: Exit") << Window::Main << "exitAction" << QKeySequence::Quit;
         QTest::newRow("main: Online Help") << Window::Main << "onlineHelpAction" << QKeySequence::HelpContents;
+        QTest::newRow("result: Save") << Window::Result << "saveAction" << QKeySequence::Save;
         QTest::newRow("result: Print") << Window::Result << "printAction" << QKeySequence::Print;
         QTest::newRow("result: Exit") << Window::Result << "exitAction" << QKeySequence::Quit;
         QTest::newRow("result: Online Help")
@@ -212,7 +224,7 @@ private slots:
 
     void aboutWindowLinksAndItsOkButton()
     {
-        AboutWindow about;
+        AboutWindow about(m_desktop, nullptr);
         about.show();
         QApplication::setActiveWindow(&about);
         QVERIFY(QTest::qWaitForWindowActive(&about));

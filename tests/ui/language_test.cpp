@@ -247,7 +247,7 @@ private slots:
 
     void aReadingIsShownInHindi()
     {
-        ResultWindow &result = shownReading(QStringLiteral("Leo"));
+        ResultWindow &result = shownReading(program(), QStringLiteral("Leo"));
         const struct {
             const char *control;
             QString text;
@@ -273,7 +273,7 @@ private slots:
     // The picture of the sign carries its name in the reader's language, over the same picture.
     void signPictureNamesTheSignInHindi()
     {
-        ResultWindow &result = shownReading(QStringLiteral("Leo"));
+        ResultWindow &result = shownReading(program(), QStringLiteral("Leo"));
         const QImage shown = control<QLabel>(&result, "signImage").pixmap().toImage();
         speakHindi(false);
         const QImage english = signPicture("leo.jpg", shown.devicePixelRatio()).toImage();
@@ -309,13 +309,13 @@ private slots:
         std::unique_ptr<AboutWindow> about;
         QWidget *shown = nullptr;
         if (window == QLatin1String("main"))
-            shown = &forms::loadMain();
+            shown = &program().ensureMainWindow();
         else if (window == QLatin1String("result"))
-            shown = &shownReading(QStringLiteral("Aries"));
+            shown = &shownReading(program(), QStringLiteral("Aries"));
         else if (window == QLatin1String("about"))
-            shown = (about = std::make_unique<AboutWindow>()).get();
+            shown = (about = std::make_unique<AboutWindow>(m_desktop, nullptr)).get();
         else
-            shown = &forms::loadClosing();
+            shown = &program().ensureClosingScreen();
         shown->show();
         auto &label = control<ClickableLabel>(shown, qPrintable(link));
         const QString rows = rowsOf(drawnOnBlack(label), label.palette().color(label.foregroundRole()).rgb());
@@ -348,7 +348,7 @@ private slots:
     {
         QFETCH(bool, inHindi);
         speakHindi(inHindi);
-        ResultWindow &result = shownReading(QStringLiteral("Aries"));
+        ResultWindow &result = shownReading(program(), QStringLiteral("Aries"));
         for (const char *name : {"positiveTraits", "negativeTraits"}) {
             auto &box = control<QTextEdit>(&result, name);
             const QTextLayout *lines = box.document()->firstBlock().layout();
@@ -368,8 +368,8 @@ private slots:
     // it does in English.
     void panelsKeepTheirFirstLineClearOfTheTop()
     {
-        const auto bareRows = [] {
-            MainWindow &main = forms::loadMain();
+        const auto bareRows = [this] {
+            MainWindow &main = program().ensureMainWindow();
             main.show();
             QList<int> rows;
             for (const char *name : {"dosPanel", "dontsPanel"})
@@ -393,35 +393,35 @@ private slots:
     // English sign, whatever the language it was saved or opened in.
     void dataStaysEnglish()
     {
-        MainWindow &main = forms::loadMain();
+        MainWindow &main = program().ensureMainWindow();
         main.show();
-        auto &months = control<QComboBox>(&main, "monthList");
+        auto &months = control<QComboBox>(&main, "monthBox");
         QVERIFY(hasDevanagari(months.itemText(2)));
         control<QLineEdit>(&main, "nameEdit").setText(QStringLiteral("Asha"));
-        control<QComboBox>(&main, "dayList").setCurrentIndex(20);
+        control<QComboBox>(&main, "dayBox").setCurrentIndex(20);
         months.setCurrentIndex(2);
         control<QPushButton>(&main, "getReadingButton").click();
-        QCOMPARE(control<QLabel>(forms::resultWindow(), "sign").text(), hindi("SunSignTable", "Aries"));
+        QCOMPARE(control<QLabel>(program().resultWindow(), "sign").text(), hindi("SunSignTable", "Aries"));
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("aries.bsr"));
         m_desktop.savePaths = {path};
-        control<QPushButton>(forms::resultWindow(), "saveButton").click();
+        control<QPushButton>(program().resultWindow(), "saveButton").click();
         QCOMPARE(contentOf(path), QByteArray("xjnwF\r\n"));
         discardAllWindows();
 
         // Opened in English, the same reading.
         speakHindi(false);
-        MainWindow &english = forms::loadMain();
+        MainWindow &english = program().ensureMainWindow();
         english.show();
         m_desktop.openPaths = {path};
         control<QPushButton>(&english, "openButton").click();
-        QCOMPARE(control<QLabel>(forms::resultWindow(), "sign").text(), QStringLiteral("Aries"));
+        QCOMPARE(control<QLabel>(program().resultWindow(), "sign").text(), QStringLiteral("Aries"));
     }
 
     void messagesAppearInHindi()
     {
-        MainWindow &main = forms::loadMain();
+        MainWindow &main = program().ensureMainWindow();
         main.show();
         control<QPushButton>(&main, "getReadingButton").click();
         QCOMPARE(m_desktop.messageTexts(), QStringList{hindi("karunel::MainWindow", "Please Enter Your Name")});

@@ -40,16 +40,16 @@ class MainWindowTest : public ProgramTest {
 private:
     MainWindow &freshMain()
     {
-        MainWindow &main = forms::loadMain();
+        MainWindow &main = program().ensureMainWindow();
         main.show();
         return main;
     }
 
     void checkLoadStep(MainWindow &main)
     {
-        const auto &days = control<QComboBox>(&main, "dayList");
-        const auto &months = control<QComboBox>(&main, "monthList");
-        const auto &years = control<QComboBox>(&main, "yearList");
+        const auto &days = control<QComboBox>(&main, "dayBox");
+        const auto &months = control<QComboBox>(&main, "monthBox");
+        const auto &years = control<QComboBox>(&main, "yearBox");
         QCOMPARE(days.count(), 31);
         QCOMPARE(months.count(), 12);
         QCOMPARE(years.count(), 151);
@@ -78,7 +78,7 @@ private slots:
     {
         MainWindow &main = freshMain();
         checkLoadStep(main);
-        for (const char *name : {"dayList", "monthList", "yearList"})
+        for (const char *name : {"dayBox", "monthBox", "yearBox"})
             QVERIFY(!control<QComboBox>(&main, name).isEditable());
         QCOMPARE(control<ClickableLabel>(&main, "coBrandOffer").text(),
             QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your "
@@ -92,7 +92,7 @@ private slots:
         QApplication::setActiveWindow(&main);
         QVERIFY(QTest::qWaitForWindowActive(&main));
         QCOMPARE(QApplication::focusWidget(), &control<QWidget>(&main, "nameEdit"));
-        for (const char *next : {"dayList", "monthList", "yearList", "getReadingButton", "openButton"}) {
+        for (const char *next : {"dayBox", "monthBox", "yearBox", "getReadingButton", "openButton"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), &control<QWidget>(&main, next));
         }
@@ -139,7 +139,7 @@ private slots:
         MainWindow &main = freshMain();
         QApplication::setActiveWindow(&main);
         enterBirth(main, name, day, month, year);
-        control<QWidget>(&main, "yearList").setFocus();
+        control<QWidget>(&main, "yearBox").setFocus();
         QCOMPARE(main.validateInput(), message.isEmpty());
         if (message.isEmpty()) {
             QVERIFY(m_desktop.messages.isEmpty());
@@ -150,23 +150,23 @@ private slots:
         QCOMPARE(m_desktop.messages[0].buttons, MessageButtons::Ok);
         // The name message puts the focus into the name; a date message leaves it.
         QCOMPARE(control<QWidget>(&main, "nameEdit").hasFocus(), stopIcon);
-        QCOMPARE(control<QWidget>(&main, "yearList").hasFocus(), !stopIcon);
+        QCOMPARE(control<QWidget>(&main, "yearBox").hasFocus(), !stopIcon);
 
         // A refused reading changes nothing.
         control<QPushButton>(&main, "getReadingButton").click();
-        QCOMPARE(forms::mainWindow(), &main);
-        QVERIFY(!forms::resultWindow());
+        QCOMPARE(program().mainWindow(), &main);
+        QVERIFY(!program().resultWindow());
         QCOMPARE(control<QLineEdit>(&main, "nameEdit").text(), name);
-        QCOMPARE(control<QComboBox>(&main, "dayList").currentIndex(), day - 1);
-        QCOMPARE(control<QComboBox>(&main, "monthList").currentIndex(), month - 1);
-        QCOMPARE(control<QComboBox>(&main, "yearList").currentIndex(), year - 1900);
+        QCOMPARE(control<QComboBox>(&main, "dayBox").currentIndex(), day - 1);
+        QCOMPARE(control<QComboBox>(&main, "monthBox").currentIndex(), month - 1);
+        QCOMPARE(control<QComboBox>(&main, "yearBox").currentIndex(), year - 1900);
     }
 
     void droppedReadingOpens()
     {
         QTemporaryDir dir;
         QVERIFY(writeFile(dir.filePath(QStringLiteral("pisces.bsr")), "xjhxnU\r\n"));
-        MainWindow &main = forms::loadMain();
+        MainWindow &main = program().ensureMainWindow();
         main.show();
         QVERIFY(main.acceptDrops());
         QMimeData data;
@@ -177,9 +177,9 @@ private slots:
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&main, &drop);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(control<QLabel>(forms::resultWindow(), "sign").text(), QStringLiteral("Pisces"));
-        QVERIFY(!forms::mainWindow());
-        QVERIFY(forms::resultWindow()->isVisible());
+        QCOMPARE(control<QLabel>(program().resultWindow(), "sign").text(), QStringLiteral("Pisces"));
+        QVERIFY(!program().mainWindow());
+        QVERIFY(program().resultWindow()->isVisible());
     }
 
     void backGivesAFreshMainWindow()
@@ -187,26 +187,26 @@ private slots:
         MainWindow &main = freshMain();
         enterBirth(main, QStringLiteral("Asha"), 22, 7, 1984);
         control<QPushButton>(&main, "getReadingButton").click();
-        ResultWindow *result = forms::resultWindow();
+        ResultWindow *result = program().resultWindow();
         control<QTabWidget>(result, "tabs").setCurrentIndex(1);
         QVERIFY(isAbove(&control<QWidget>(result, "reportPage"), &control<QWidget>(result, "signPage")));
         control<QPushButton>(result, "backButton").click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        QVERIFY(!forms::resultWindow());
-        MainWindow *back = forms::mainWindow();
+        QVERIFY(!program().resultWindow());
+        MainWindow *back = program().mainWindow();
         QVERIFY(back && back->isVisible());
         checkLoadStep(*back);
-        QVERIFY(forms::closingScreen() && !forms::closingScreen()->isVisible());
-        QVERIFY(!m_desktop.exitStatus);
+        QVERIFY(program().closingScreen() && !program().closingScreen()->isVisible());
+        QVERIFY(!finished());
 
         // The next result window opens on its first tab again.
         enterBirth(*back, QStringLiteral("Asha"), 1, 1, 1990);
         control<QPushButton>(back, "getReadingButton").click();
-        result = forms::resultWindow();
+        result = program().resultWindow();
         QCOMPARE(control<QTabWidget>(result, "tabs").currentIndex(), 0);
         QVERIFY(isAbove(&control<QWidget>(result, "signPage"), &control<QWidget>(result, "reportPage")));
-        QVERIFY(!forms::closingScreen()->isVisible());
+        QVERIFY(!program().closingScreen()->isVisible());
     }
 
     void openCommand_data()
@@ -268,7 +268,7 @@ private slots:
         if (blocks)
             QVERIFY(blocking.emplace(path, *blocks).made());
 
-        MainWindow &main = forms::loadMain();
+        MainWindow &main = program().ensureMainWindow();
         main.show();
         m_desktop.openPaths = {path};
         {
@@ -283,32 +283,32 @@ private slots:
         if (sign.isEmpty()) {
             QCOMPARE(m_desktop.messageTexts(), QStringList{"Please Check The File."});
             QCOMPARE(m_desktop.messages[0].icon, MessageIcon::Stop);
-            QCOMPARE(forms::mainWindow(), &main);
-            QVERIFY(!forms::resultWindow());
-            QVERIFY(!forms::closingScreen());
+            QCOMPARE(program().mainWindow(), &main);
+            QVERIFY(!program().resultWindow());
+            QVERIFY(!program().closingScreen());
             return;
         }
         QVERIFY(m_desktop.messages.isEmpty());
-        QVERIFY(!forms::mainWindow());
-        QVERIFY(forms::resultWindow() && forms::resultWindow()->isVisible());
-        QCOMPARE(control<QLabel>(forms::resultWindow(), "sign").text(), sign);
-        QVERIFY(!forms::closingScreen()->isVisible());
+        QVERIFY(!program().mainWindow());
+        QVERIFY(program().resultWindow() && program().resultWindow()->isVisible());
+        QCOMPARE(control<QLabel>(program().resultWindow(), "sign").text(), sign);
+        QVERIFY(!program().closingScreen()->isVisible());
 
         // The result window keeps the reading it was handed: saved, it is the sign read.
         const QString again = dir.filePath(QStringLiteral("again.bsr"));
         m_desktop.savePaths = {again};
-        control<QPushButton>(forms::resultWindow(), "saveButton").click();
+        control<QPushButton>(program().resultWindow(), "saveButton").click();
         QCOMPARE(contentOf(again), savedReadingBytes(sign));
     }
 
     void cancelledOpenChangesNothing()
     {
-        MainWindow &main = forms::loadMain();
+        MainWindow &main = program().ensureMainWindow();
         main.show();
         control<QPushButton>(&main, "openButton").click();
         QVERIFY(m_desktop.messages.isEmpty());
-        QCOMPARE(forms::mainWindow(), &main);
-        QVERIFY(!forms::resultWindow());
+        QCOMPARE(program().mainWindow(), &main);
+        QVERIFY(!program().resultWindow());
     }
 };
 

@@ -14,10 +14,9 @@ class PicturesTest : public ProgramTest {
 private slots:
     void picturesHaveSourcesTwiceTheirSize()
     {
-        ResultWindow &result = shownReading(QStringLiteral("Gemini"));
+        ResultWindow &result = shownReading(program(), QStringLiteral("Gemini"));
         QCOMPARE(control<QLabel>(&result, "signImage").pixmap().deviceIndependentSize(), QSizeF(200, 200));
         QVERIFY(QImage(QStringLiteral(":/signs/gemini.jpg")).width() >= 400);
-        QVERIFY(QImage(QStringLiteral(":/signs/placeholder.jpg")).width() >= 400);
         for (int bead = 0; bead < 15; ++bead)
             QVERIFY(QImage(QStringLiteral(":/beads/%1.jpg").arg(bead)).width() >= 200);
     }

@@ -34,7 +34,7 @@ class PrintViewTest : public ProgramTest {
 private slots:
     void fileMenuOffersPrintAndPdf()
     {
-        ResultWindow &result = shownReading(QStringLiteral("Leo"));
+        ResultWindow &result = shownReading(program(), QStringLiteral("Leo"));
         QStringList items;
         QList<QChar> mnemonics;
         for (QAction *action : control<QMenu>(&result, "fileMenu").actions()) {
@@ -43,13 +43,14 @@ private slots:
             if (amp >= 0)
                 mnemonics << action->text().at(amp + 1).toLower();
         }
-        QCOMPARE(items, (QStringList{"&Back", "&Print Reading...", "Export as P&DF...", "-", "E&xit"}));
+        QCOMPARE(
+            items, (QStringList{"&Back", "&Save", "&Print Reading...", "Export as P&DF...", "-", "E&xit"}));
         QCOMPARE(QSet<QChar>(mnemonics.begin(), mnemonics.end()).size(), mnemonics.size());
     }
 
     void printedReadingHoldsBothTabs()
     {
-        ResultWindow &result = shownReading(QStringLiteral("Aries"));
+        ResultWindow &result = shownReading(program(), QStringLiteral("Aries"));
         control<QAction>(&result, "printAction").trigger();
         QCOMPARE(m_desktop.printed.size(), 1);
         const QString text = m_desktop.printed[0];
@@ -77,7 +78,7 @@ private slots:
 
     void pdfExportHoldsTheReading()
     {
-        ResultWindow &result = shownReading(QStringLiteral("Aries"));
+        ResultWindow &result = shownReading(program(), QStringLiteral("Aries"));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("aries.pdf"));
         m_desktop.savePaths = {path};
@@ -95,7 +96,7 @@ private slots:
 
     void failedPdfExportKeepsTheOldFile()
     {
-        ResultWindow &result = shownReading(QStringLiteral("Aries"));
+        ResultWindow &result = shownReading(program(), QStringLiteral("Aries"));
         QTemporaryDir dir;
         const QString old = dir.filePath(QStringLiteral("old.pdf"));
         QVERIFY(writeFile(old, "%PDF-1.4 an earlier export"));

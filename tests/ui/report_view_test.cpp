@@ -14,7 +14,7 @@ class ReportViewTest : public ProgramTest {
 private slots:
     void reportPicturesNameTheirBead()
     {
-        ResultWindow &result = shownReading(QStringLiteral("Gemini"));
+        ResultWindow &result = shownReading(program(), QStringLiteral("Gemini"));
         QStringList alternatives;
         for (QTextBlock block = control<QTextEdit>(&result, "reportView").document()->begin(); block.isValid();
              block = block.next())

@@ -126,15 +126,15 @@ class ResultWindowTest : public ProgramTest {
 private slots:
     void readingFillsTheResultWindow()
     {
-        MainWindow &main = forms::loadMain();
+        MainWindow &main = program().ensureMainWindow();
         main.show();
         enterBirth(main, QStringLiteral("Asha"), 21, 3, 1990);
         control<QPushButton>(&main, "getReadingButton").click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        QVERIFY(!forms::mainWindow());
-        QVERIFY(!forms::closingScreen());
-        ResultWindow *result = forms::resultWindow();
+        QVERIFY(!program().mainWindow());
+        QVERIFY(!program().closingScreen());
+        ResultWindow *result = program().resultWindow();
         QVERIFY(result && result->isVisible());
 
         const SunSignRecord &aries = sunSignTable()[0];
@@ -164,8 +164,8 @@ private slots:
     {
         QFETCH(int, index);
         const SunSignRecord &sign = sunSignTable()[static_cast<std::size_t>(index)];
-        forms::showReading(fromEngine(sign.name));
-        ResultWindow *result = forms::resultWindow();
+        program().showReading(readingOf(fromEngine(sign.name)));
+        ResultWindow *result = program().resultWindow();
         QVERIFY(result);
         const QImage shown = control<QLabel>(result, "signImage").pixmap().toImage();
         QCOMPARE(shown.size(), QSize(200, 200));
@@ -182,16 +182,16 @@ private slots:
 
     void composingAgainReplacesTheReport()
     {
-        forms::showReading(QStringLiteral("Leo"));
-        forms::showReading(QStringLiteral("Leo"));
-        QCOMPARE(
-            control<QTextEdit>(forms::resultWindow(), "reportView").toPlainText(), expectedReportText("Leo"));
+        program().showReading(readingOf(QStringLiteral("Leo")));
+        program().showReading(readingOf(QStringLiteral("Leo")));
+        QCOMPARE(control<QTextEdit>(program().resultWindow(), "reportView").toPlainText(),
+            expectedReportText("Leo"));
     }
 
     void reportRunsKeepTheirWeight()
     {
-        forms::showReading(QStringLiteral("Aries"));
-        QTextDocument *doc = control<QTextEdit>(forms::resultWindow(), "reportView").document();
+        program().showReading(readingOf(QStringLiteral("Aries")));
+        QTextDocument *doc = control<QTextEdit>(program().resultWindow(), "reportView").document();
         const QTextBlock heading = doc->findBlock(0);
         QCOMPARE(heading.text(), QStringLiteral("Benefits of Rudraksh"));
         QCOMPARE(heading.begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
@@ -205,7 +205,7 @@ private slots:
     // report names it by.
     void reportColoursReadOnTheirBox()
     {
-        ResultWindow &result = shownReading(QStringLiteral("Leo"));
+        ResultWindow &result = shownReading(program(), QStringLiteral("Leo"));
         const QColor box = control<QTextEdit>(&result, "reportView").palette().color(QPalette::Base);
         std::set<int> used;
         for (const SunSignRecord &sign : sunSignTable())
@@ -229,38 +229,9 @@ private slots:
                         qPrintable(it.fragment().text()));
     }
 
-    void unknownSignLeavesTheDetailsAlone_data()
-    {
-        QTest::addColumn<QString>("sign");
-        QTest::newRow("empty") << QString();
-        QTest::newRow("lower case") << QStringLiteral("aries");
-        QTest::newRow("a blank after") << QStringLiteral("Aries ");
-    }
-
-    // The details stay as they were, a new window's sample here; the report is still
-    // composed, with Three and Five Mukhi.
-    void unknownSignLeavesTheDetailsAlone()
-    {
-        QFETCH(QString, sign);
-        ResultWindow &result = forms::showReading(sign);
-        QCOMPARE(detailShown(&result, "sign"), QStringLiteral("Sagittarius"));
-        QCOMPARE(detailShown(&result, "rulingPlanet"), QStringLiteral("Neptune and Jupiter"));
-        QVERIFY(detailShown(&result, "positiveTraits").isEmpty());
-        QVERIFY(detailShown(&result, "negativeTraits").isEmpty());
-        const QImage shown = control<QLabel>(&result, "signImage").pixmap().toImage();
-        QCOMPARE(shown, shownAt100(QStringLiteral(":/signs/placeholder.jpg"), shown));
-        QCOMPARE(picturesIn(control<QTextEdit>(&result, "reportView").document()), 2);
-
-        // After a sign from the table, it is that sign's details that stay.
-        forms::showReading(QStringLiteral("Leo"));
-        forms::showReading(sign);
-        QCOMPARE(detailShown(&result, "sign"), QStringLiteral("Leo"));
-        QCOMPARE(picturesIn(control<QTextEdit>(&result, "reportView").document()), 2);
-    }
-
     void saveWritesTheScrambledSign()
     {
-        ResultWindow &result = shownReading(QStringLiteral("Leo"));
+        ResultWindow &result = shownReading(program(), QStringLiteral("Leo"));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("asha.bsr"));
         m_desktop.savePaths = {path, path};
@@ -275,7 +246,7 @@ private slots:
         QCOMPARE(m_desktop.saveDialogs[0].filter, QStringLiteral("Karunel (*.bsr)"));
         QCOMPARE(m_desktop.saveDialogs[0].defaultSuffix, QStringLiteral("bsr"));
         QVERIFY(m_desktop.messages.isEmpty());
-        QCOMPARE(forms::resultWindow(), &result);
+        QCOMPARE(program().resultWindow(), &result);
         QVERIFY(result.isVisible());
     }
 
@@ -286,8 +257,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("asha.bsr"));
         m_desktop.savePaths = {path};
-        control<QPushButton>(&shownReading(QStringLiteral("Leo")), "saveButton").click();
-        ResultWindow &result = shownReading(QStringLiteral("Aries"));
+        control<QPushButton>(&shownReading(program(), QStringLiteral("Leo")), "saveButton").click();
+        ResultWindow &result = shownReading(program(), QStringLiteral("Aries"));
         control<QPushButton>(&result, "saveButton").click(); // the fake dialog answers with a cancel
 
         QCOMPARE(m_desktop.saveDialogs.size(), 2);
@@ -309,7 +280,7 @@ private slots:
     void failedSaveKeepsTheOldFileAndSaysSo()
     {
         QFETCH(SaveFailure, failure);
-        ResultWindow &result = shownReading(QStringLiteral("Aries"));
+        ResultWindow &result = shownReading(program(), QStringLiteral("Aries"));
         QTemporaryDir dir;
         const QString old = dir.filePath(QStringLiteral("old.bsr"));
         QVERIFY(writeFile(old, "tjQ\r\n"));

@@ -8,9 +8,9 @@
 #include "../support/read_only.h"
 
 #include "co_brand.h"
+#include "program.h"
 #include "settings_store.h"
 #include "single_instance.h"
-#include "start_up.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,24 +67,22 @@ private slots:
             QVERIFY(blocking.emplace(dir.filePath(name), *blocks).made());
         else
             QVERIFY(writeFile(dir.filePath(name), bytes));
-        SingleInstance instance(dir.filePath(QStringLiteral("Karunel.lock")));
-        forms::loadMain(); // made beforehand, so that the guard times the reading alone
+        program().ensureMainWindow(); // made beforehand, so that the guard times the reading alone
         {
             const NoWaitGuard guard(blocking ? 5 : 0);
-            startUp(instance, dir.filePath(name));
+            program().start(dir.filePath(name));
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (sign.isEmpty()) {
             QCOMPARE(m_desktop.messageTexts(), QStringList{"Please Check The File."});
-            QVERIFY(forms::mainWindow() && forms::mainWindow()->isVisible());
-            QVERIFY(!forms::resultWindow());
+            QVERIFY(program().mainWindow() && program().mainWindow()->isVisible());
+            QVERIFY(!program().resultWindow());
         } else {
             QVERIFY(m_desktop.messages.isEmpty());
-            QVERIFY(!forms::mainWindow());
-            QCOMPARE(control<QLabel>(forms::resultWindow(), "sign").text(), sign);
-            QVERIFY(!forms::closingScreen()->isVisible());
+            QVERIFY(!program().mainWindow());
+            QCOMPARE(control<QLabel>(program().resultWindow(), "sign").text(), sign);
+            QVERIFY(!program().closingScreen()->isVisible());
         }
-        instance.release();
     }
 
     // The update reminder comes before the main window; a reading handed over meanwhile is
@@ -94,27 +92,24 @@ private slots:
         QTemporaryDir dir;
         const QString reading = dir.filePath(QStringLiteral("leo.bsr"));
         QVERIFY(writeFile(reading, "tjQ\r\n"));
-        SingleInstance instance(dir.filePath(QStringLiteral("Karunel.lock")));
-        ReadingHandoff handoff(instance.socketPath());
         QVERIFY(writeStoredSetting(QStringLiteral("Duration"), QStringLiteral("2026-11-01"))); // due
         bool taken = false;
         bool openedDuringTheReminder = true;
         m_desktop.whileMessageShows = [&] {
-            auto handing = handOverElsewhere(instance.socketPath(), reading);
+            auto handing = handOverElsewhere(program().instance().socketPath(), reading);
             QTRY_VERIFY(isOver(handing));
             taken = handing.get();
             QCoreApplication::processEvents();
-            openedDuringTheReminder = forms::resultWindow() != nullptr;
+            openedDuringTheReminder = program().resultWindow() != nullptr;
         };
 
-        startUp(instance, {}, &handoff);
+        program().start();
         QVERIFY(m_desktop.messages[0].text.startsWith(QStringLiteral("There maybe an update")));
         QVERIFY(taken);
         QVERIFY(!openedDuringTheReminder);
-        QTRY_VERIFY(forms::resultWindow() && forms::resultWindow()->isVisible());
-        QCOMPARE(control<QLabel>(forms::resultWindow(), "sign").text(), QStringLiteral("Leo"));
-        QVERIFY(!forms::mainWindow());
-        instance.release();
+        QTRY_VERIFY(program().resultWindow() && program().resultWindow()->isVisible());
+        QCOMPARE(control<QLabel>(program().resultWindow(), "sign").text(), QStringLiteral("Leo"));
+        QVERIFY(!program().mainWindow());
     }
 
     // A start that hands over a file holding no reading has its answer, and its connection is
@@ -123,10 +118,11 @@ private slots:
     {
         const ListeningHandoff running;
         QVERIFY(running.listening);
-        connect(&running.handoff, &ReadingHandoff::readingHandedOver, &running.handoff, &forms::openReading);
+        connect(&running.handoff, &ReadingHandoff::readingHandedOver, &running.handoff,
+            [this](const QString &path) { program().openReading(path); });
         const QString junk = running.dir.filePath(QStringLiteral("junk.bsr"));
         QVERIFY(writeFile(junk, "junk"));
-        forms::loadMain().show();
+        program().ensureMainWindow().show();
         // Sockets only: the box itself may open files (an icon cache, say).
         const auto openSockets = [] {
             const QDir descriptors(QStringLiteral("/proc/self/fd"));
@@ -169,10 +165,10 @@ private slots:
         QFETCH(double, fraction);
         QFETCH(PromotionInFront, before);
         QFETCH(PromotionInFront, after);
-        MainWindow &main = forms::loadMain();
+        MainWindow &main = program().ensureMainWindow();
         main.bringToFront(before);
         m_desktop.fractions = {fraction};
-        randomizePromotion();
+        program().randomizePromotion();
         const bool coBrandInFront =
             isAbove(&control<QWidget>(&main, "coBrandOffer"), &control<QWidget>(&main, "fullBrandOffer"));
         QCOMPARE(coBrandInFront, after == PromotionInFront::CoBrand);
@@ -180,23 +176,20 @@ private slots:
 
     void startUpRemindsBeforeTheMainWindow()
     {
-        QTemporaryDir dir;
-        SingleInstance instance(dir.filePath(QStringLiteral("Karunel.lock")));
         QVERIFY(writeStoredSetting(QStringLiteral("Duration"), QStringLiteral("2026-11-01")));
         bool mainWindowDuringMessage = true;
-        m_desktop.whileMessageShows = [&] { mainWindowDuringMessage = forms::mainWindow() != nullptr; };
+        m_desktop.whileMessageShows = [&] { mainWindowDuringMessage = program().mainWindow() != nullptr; };
         m_desktop.fractions = {0.0}; // the draw puts the co-branding offer in front
 
-        startUp(instance);
+        program().start();
         QCOMPARE(m_desktop.seeds, 1);
         QCOMPARE(m_desktop.messages.size(), 1);
         QVERIFY(m_desktop.messages[0].text.startsWith(QStringLiteral("There maybe an update")));
         QVERIFY(!mainWindowDuringMessage);
-        QVERIFY(forms::mainWindow() && forms::mainWindow()->isVisible());
-        QVERIFY(isAbove(&control<QWidget>(forms::mainWindow(), "coBrandOffer"),
-            &control<QWidget>(forms::mainWindow(), "fullBrandOffer")));
-        QVERIFY(!m_desktop.exitStatus);
-        instance.release();
+        QVERIFY(program().mainWindow() && program().mainWindow()->isVisible());
+        QVERIFY(isAbove(&control<QWidget>(program().mainWindow(), "coBrandOffer"),
+            &control<QWidget>(program().mainWindow(), "fullBrandOffer")));
+        QVERIFY(!finished());
     }
 
     void startUpSurvivesABadSettingsFile_data()
@@ -249,10 +242,9 @@ private slots:
         m_desktop.answers = {MessageAnswer::Yes};
 
         QTemporaryDir dir;
-        SingleInstance instance(dir.filePath(QStringLiteral("Karunel.lock")));
         {
             const NoWaitGuard guard(blocking || damage == SettingsDamage::Huge ? 5 : 0);
-            startUp(instance);
+            program().start();
         }
         if (damage == SettingsDamage::Unwritable)
             QVERIFY(makeUnwritable(path, false));
@@ -264,27 +256,24 @@ private slots:
         QFile::remove(path);
         QDir().rmdir(path);
 
-        QVERIFY(forms::mainWindow() && forms::mainWindow()->isVisible());
+        QVERIFY(program().mainWindow() && program().mainWindow()->isVisible());
         QCOMPARE(m_desktop.messages.size(), due ? 1 : 0);
         // The reminder could not remember its answer, so it opens nothing.
         QVERIFY(m_desktop.openedUrls.isEmpty());
-        QVERIFY(!m_desktop.exitStatus);
-        instance.release();
+        QVERIFY(!finished());
     }
 
     void secondStartSaysSoAndEnds()
     {
         QTemporaryDir dir;
-        SingleInstance running(dir.filePath(QStringLiteral("Karunel.lock")));
+        SingleInstance running(lockPath());
         QVERIFY(running.tryToRun());
-        SingleInstance second(dir.filePath(QStringLiteral("Karunel.lock")));
         QFile::remove(settingsFilePath());
 
-        startUp(second);
+        QVERIFY(!program().start());
         QCOMPARE(m_desktop.messageTexts(), QStringList{"Application is already running"});
         QCOMPARE(m_desktop.messages[0].icon, MessageIcon::Information);
-        QCOMPARE(m_desktop.exitStatus, std::optional<int>(0));
-        QVERIFY(!forms::mainWindow());
+        QVERIFY(!program().mainWindow());
         QCOMPARE(m_desktop.seeds, 0);
         QVERIFY(!QFile::exists(settingsFilePath())); // the settings are not touched
     }

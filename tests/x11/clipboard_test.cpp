@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QProcess>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -54,16 +55,15 @@ class ClipboardTest : public QObject {
 
 private:
     QtDesktop m_desktop;
+    QTemporaryDir m_lockFolder;
+    Program m_program{m_desktop, m_lockFolder.filePath(QStringLiteral("Karunel.lock"))};
 
 private slots:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        setDesktop(&m_desktop);
-        QVERIFY(QTest::qWaitForWindowExposed(&shownReading(QStringLiteral("Libra"))));
+        QVERIFY(QTest::qWaitForWindowExposed(&shownReading(m_program, QStringLiteral("Libra"))));
     }
-
-    void cleanupTestCase() { discardAllWindows(); }
 
     void boxes_data()
     {
@@ -78,13 +78,13 @@ private slots:
     {
         QFETCH(int, tab);
         QFETCH(QString, box);
-        ResultWindow *result = forms::resultWindow();
+        ResultWindow *result = m_program.resultWindow();
         control<QTabWidget>(result, "tabs").setCurrentIndex(tab);
         QTextEdit *edit = &control<QTextEdit>(result, qPrintable(box));
 
         copyFromAnotherProgram(QStringLiteral("kept from another program"));
         touch(edit->viewport());
-        forms::showReading(QStringLiteral("Libra"));
+        m_program.showReading(readingOf(QStringLiteral("Libra")));
         QCOMPARE(clipboardSeenOutside(), QStringLiteral("kept from another program"));
 
         edit->selectAll();

@@ -1,8 +1,8 @@
 // The traffic between the windows: a reading opened over whatever is shown or after a modal
 // dialog goes, every window unloaded by a quit, and every window's title and controls named.
+#include "../support/program_test.h"
 #include "../support/files.h"
 #include "../support/handing_over.h"
-#include "../support/program_test.h"
 
 #include "about_window.h"
 #include "qt_desktop.h"
@@ -29,7 +29,7 @@ enum class Modal { OpenDialog, AboutWindow, MessageBox, SaveDialog };
 Q_DECLARE_METATYPE(Shown)
 Q_DECLARE_METATYPE(Modal)
 
-class FormsTest : public SettingsTest {
+class RunningProgramTest : public SettingsTest {
     Q_OBJECT
 
 private slots:
@@ -58,32 +58,32 @@ private slots:
         QVERIFY(writeFile(path, bytes));
         switch (shown) {
         case Shown::Main:
-            forms::loadMain().show();
+            program().ensureMainWindow().show();
             break;
         case Shown::Result:
-            shownReading(QStringLiteral("Virgo"));
+            shownReading(program(), QStringLiteral("Virgo"));
             break;
         case Shown::Closing:
-            forms::loadMain().show();
-            forms::mainWindow()->close();
+            program().ensureMainWindow().show();
+            program().mainWindow()->close();
             break;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        forms::openReading(path);
+        program().openReading(path);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!opens) {
             QCOMPARE(m_desktop.messageTexts(), QStringList{"Please Check The File."});
-            QCOMPARE(bool(forms::mainWindow()), shown == Shown::Main);
-            QCOMPARE(bool(forms::resultWindow()), shown == Shown::Result);
+            QCOMPARE(bool(program().mainWindow()), shown == Shown::Main);
+            QCOMPARE(bool(program().resultWindow()), shown == Shown::Result);
             return;
         }
         QVERIFY(m_desktop.messages.isEmpty());
-        QVERIFY(!forms::mainWindow());
-        QVERIFY(forms::resultWindow() && forms::resultWindow()->isVisible());
-        QCOMPARE(control<QLabel>(forms::resultWindow(), "sign").text(), QStringLiteral("Leo"));
-        QVERIFY(!forms::closingScreen() || !forms::closingScreen()->isVisible());
-        QVERIFY(!m_desktop.exitStatus);
+        QVERIFY(!program().mainWindow());
+        QVERIFY(program().resultWindow() && program().resultWindow()->isVisible());
+        QCOMPARE(control<QLabel>(program().resultWindow(), "sign").text(), QStringLiteral("Leo"));
+        QVERIFY(!program().closingScreen() || !program().closingScreen()->isVisible());
+        QVERIFY(!finished());
     }
 
     // A reading handed over while a dialog or message box is up opens once it has gone, never
@@ -103,16 +103,16 @@ private slots:
         QFETCH(Modal, modal);
         // The real dialogs and boxes: each is closed below, once the reading has come.
         QtDesktop real;
-        setDesktop(&real);
-        const auto recordingAgain = qScopeGuard([this] { setDesktop(&m_desktop); });
+        Program program(real, lockPath());
+        real.setDialogParent([&program] { return program.frontWindow(); });
         const ListeningHandoff running;
         QVERIFY(running.listening);
-        connect(&running.handoff, &ReadingHandoff::readingHandedOver, &running.handoff, &forms::openReading);
+        connect(&running.handoff, &ReadingHandoff::readingHandedOver, &program, &Program::openReading);
         const QString reading = running.dir.filePath(QStringLiteral("leo.bsr"));
         QVERIFY(writeFile(reading, "tjQ\r\n"));
         QWidget *shown = modal == Modal::SaveDialog
-            ? static_cast<QWidget *>(&shownReading(QStringLiteral("Virgo")))
-            : &forms::loadMain();
+            ? static_cast<QWidget *>(&shownReading(program, QStringLiteral("Virgo")))
+            : &program.ensureMainWindow();
         shown->show();
         QApplication::setActiveWindow(shown);
         QVERIFY(QTest::qWaitForWindowActive(shown));
@@ -129,8 +129,9 @@ private slots:
             QTRY_VERIFY(isOver(handing));
             taken = handing.get();
             QCoreApplication::processEvents(); // whatever taking it set going
-            const bool shownStays = modal == Modal::SaveDialog ? signShown() == QStringLiteral("Virgo")
-                                                               : forms::mainWindow() && !forms::resultWindow();
+            const bool shownStays = modal == Modal::SaveDialog
+                ? signShown(program) == QStringLiteral("Virgo")
+                : program.mainWindow() && !program.resultWindow();
             waited = dialog && dialog->isVisible() && shownStays;
         });
         switch (modal) {
@@ -149,15 +150,15 @@ private slots:
         }
         QVERIFY(taken);
         QVERIFY(waited);
-        QTRY_COMPARE(signShown(), QStringLiteral("Leo"));
-        QVERIFY(!forms::mainWindow());
+        QTRY_COMPARE(signShown(program), QStringLiteral("Leo"));
+        QVERIFY(!program.mainWindow());
     }
 
     void everyControlHasAnAccessibleName()
     {
-        AboutWindow about;
-        const std::vector<QWidget *> windows = everyWindow(about, QStringLiteral("Taurus"));
-        QCOMPARE(windows.size(), forms::kWindows.size() + 1);
+        AboutWindow about(m_desktop, nullptr);
+        const std::vector<QWidget *> windows = everyWindow(program(), about, QStringLiteral("Taurus"));
+        QCOMPARE(windows.size(), std::size_t(4)); // three windows and the about window
         for (QWidget *window : windows) {
             for (QWidget *control : window->findChildren<QWidget *>()) {
                 // The program's own controls carry names; Qt's inner parts start with "qt_".
@@ -170,7 +171,7 @@ private slots:
             }
         }
         // The value labels are heard with their captions.
-        const ResultWindow *result = forms::resultWindow();
+        const ResultWindow *result = program().resultWindow();
         auto &element = control<QLabel>(result, "element");
         QCOMPARE(QAccessible::queryAccessibleInterface(&element)->text(QAccessible::Name),
             QStringLiteral("Element: Earth"));
@@ -181,29 +182,29 @@ private slots:
 
     void quitAllUnloadsEveryWindow()
     {
-        forms::loadMain().show();
-        forms::hideClosingScreen();
-        quitAll();
-        QCOMPARE(m_desktop.exitStatus, std::optional<int>(0));
-        QVERIFY(!forms::mainWindow());
-        QVERIFY(!forms::closingScreen());
+        program().ensureMainWindow().show();
+        program().hideClosingScreen();
+        program().quitAll();
+        QVERIFY(finished());
+        QVERIFY(!program().mainWindow());
+        QVERIFY(!program().closingScreen());
     }
 
     void everyWindowShowsTheTitleWithTheVersion()
     {
         // "Karunel v" and project()'s major and minor version numbers, as CMake hands them here.
         const QString title = QStringLiteral("Karunel v" KARUNEL_MAJOR_MINOR);
-        AboutWindow about;
+        AboutWindow about(m_desktop, nullptr);
         QStringList shown;
-        for (const QWidget *window : everyWindow(about, QStringLiteral("Leo")))
+        for (const QWidget *window : everyWindow(program(), about, QStringLiteral("Leo")))
             shown << window->windowTitle();
-        QCOMPARE(shown.size(), qsizetype(forms::kWindows.size() + 1));
+        QCOMPARE(shown.size(), qsizetype(4));
         // The closing screen and the about window show it in their title labels too.
-        shown << control<QLabel>(forms::closingScreen(), "titleLabel").text()
+        shown << control<QLabel>(program().closingScreen(), "titleLabel").text()
               << control<QLabel>(&about, "titleLabel").text();
         QCOMPARE(shown, QStringList(shown.size(), title));
     }
 };
 
-QTEST_MAIN(FormsTest)
-#include "forms_test.moc"
+QTEST_MAIN(RunningProgramTest)
+#include "program_test.moc"
