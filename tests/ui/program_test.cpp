@@ -6,9 +6,11 @@
 
 #include "about_window.h"
 #include "qt_desktop.h"
+#include "single_instance.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -188,6 +190,26 @@ private slots:
         QVERIFY(finished());
         QVERIFY(!program().mainWindow());
         QVERIFY(!program().closingScreen());
+    }
+
+    // Leaving the closing screen ends the run; the lock and the handoff's socket stay until
+    // the program itself goes, and go with it.
+    void theLockAndTheSocketGoWithTheProgram()
+    {
+        QVERIFY(program().start());
+        QVERIFY(program().instance().holdsLock());
+        const QString socket = program().instance().socketPath();
+        QVERIFY(QFileInfo::exists(socket));
+        program().mainWindow()->close();
+        control<QPushButton>(program().closingScreen(), "exitButton").click();
+        QVERIFY(finished());
+        SingleInstance next(lockPath());
+        QVERIFY(!next.tryToRun());
+        QVERIFY(QFileInfo::exists(socket));
+
+        m_program.reset();
+        QVERIFY(!QFileInfo::exists(socket));
+        QVERIFY(next.tryToRun());
     }
 
     void everyWindowShowsTheTitleWithTheVersion()
