@@ -30,7 +30,7 @@ void startUp(SingleInstance &instance, const QString &readingToOpen, ReadingHand
         // A reading named at this start goes to the instance that runs, which opens it; this
         // start then ends without a word. A start without one only says the program runs.
         const bool handedOver =
-            !readingToOpen.isEmpty() && ReadingHandoff::handOver(instance.socketPath(), readingToOpen);
+            !readingToOpen.isEmpty() && ReadingHandoff::handOver(instance.socketPath(), readingToOpen) == Handover::Taken;
         if (!handedOver)
             desktop().showMessage(
                 QCoreApplication::translate("karunel::StartUp", "Application is already running"),
@@ -42,7 +42,11 @@ void startUp(SingleInstance &instance, const QString &readingToOpen, ReadingHand
     // Later starts find this instance from now on; the readings they hand over wait for the
     // main window.
     if (handoff && instance.holdsLock()) {
-        QObject::connect(handoff, &ReadingHandoff::readingHandedOver, handoff, &forms::openReading);
+        QObject::connect(handoff, &ReadingHandoff::readingsHandedOver, handoff,
+            [](const QStringList &paths, const QString &) {
+                for (const QString &path : paths)
+                    forms::openReading(path);
+            });
         handoff->listen();
     }
     desktop().seedRandom();

@@ -123,7 +123,10 @@ private slots:
     {
         const ListeningHandoff running;
         QVERIFY(running.listening);
-        connect(&running.handoff, &ReadingHandoff::readingHandedOver, &running.handoff, &forms::openReading);
+        connect(&running.handoff, &ReadingHandoff::readingsHandedOver, &running.handoff, [](const QStringList &paths) {
+            for (const QString &path : paths)
+                forms::openReading(path);
+        });
         const QString junk = running.dir.filePath(QStringLiteral("junk.bsr"));
         QVERIFY(writeFile(junk, "junk"));
         forms::loadMain().show();
