@@ -139,7 +139,8 @@ std::optional<Handover> connectBefore(int socket, const sockaddr_un &address, Cl
         if (errno == EINPROGRESS) {
             int error = 0;
             socklen_t size = sizeof error;
-            if (!waitFor(socket, POLLOUT, deadline) || ::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) != 0)
+            if (!waitFor(socket, POLLOUT, deadline)
+                || ::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) != 0)
                 return Handover::NotTaken;
             if (error == 0)
                 return std::nullopt;
@@ -291,8 +292,7 @@ bool mayOpenNow()
 
 ReadingHandoff::ReadingHandoff(const QString &socketPath, QObject *parent)
     : QObject(parent), m_socketPath(socketPath)
-{
-}
+{ }
 
 ReadingHandoff::~ReadingHandoff() { stopListening(); }
 
@@ -469,7 +469,8 @@ Handover handOverBefore(const QString &socketPath, const QString &readingPath, c
 
 } // namespace
 
-Handover ReadingHandoff::handOver(const QString &socketPath, const QString &readingPath, const QString &activationToken)
+Handover ReadingHandoff::handOver(
+    const QString &socketPath, const QString &readingPath, const QString &activationToken)
 {
     return handOverBefore(socketPath, readingPath, activationToken, Clock::now() + kPatience);
 }
@@ -477,7 +478,7 @@ Handover ReadingHandoff::handOver(const QString &socketPath, const QString &read
 QString ReadingHandoff::activationTokenFromEnvironment()
 {
     for (const char *name : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"}) {
-        const QString token = qEnvironmentVariable(name);
+        QString token = qEnvironmentVariable(name);
         if (!token.isEmpty())
             return token;
     }

@@ -19,7 +19,7 @@ enum class Handover {
     Taken, // the running instance took the reading, and shows it
     NotTaken, // an instance runs but did not answer in time (it is stopped, say): it never opens it
     Gone, // nobody takes connections there, or the instance hung up without an answer: it has
-          // ended or is ending, so its lock is free or soon will be
+    // ended or is ending, so its lock is free or soon will be
 };
 
 // A reading named when Karunel starts while it already runs goes to the instance that runs:

@@ -244,6 +244,7 @@ std::optional<Place> followUsersLinks(Place place)
 
 // What the settings file holds now.
 struct Content {
+    // cppcheck-suppress unusedStructMember ; read through the optional that holds it
     QByteArray bytes; // empty when there is no file yet
     std::optional<mode_t> mode; // the file's permissions, when there is one
 };
@@ -260,8 +261,8 @@ std::optional<Content> readPlace(const Place &place)
     // Never opened unless it is a regular file: opening a device may do anything at all.
     if (!S_ISREG(looked.st_mode))
         return std::nullopt;
-    const Descriptor file(::openat(place.folder.fd(), place.name.constData(),
-        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const Descriptor file(::openat(
+        place.folder.fd(), place.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat opened { };
     if (!file.isOpen() || ::fstat(file.fd(), &opened) != 0 || !S_ISREG(opened.st_mode)
         || (opened.st_uid != ::geteuid() && opened.st_uid != 0) || opened.st_size > kLongestSettingsFile)
@@ -316,8 +317,8 @@ bool replacePlace(const Place &place, const QByteArray &bytes, std::optional<mod
     }
     if (!file.isOpen())
         return false;
-    const bool written = writeAll(file.fd(), bytes) && (!mode || ::fchmod(file.fd(), *mode) == 0)
-        && ::fdatasync(file.fd()) == 0;
+    const bool written =
+        writeAll(file.fd(), bytes) && (!mode || ::fchmod(file.fd(), *mode) == 0) && ::fdatasync(file.fd()) == 0;
     if (!written || ::renameat(folder, temporary.constData(), folder, place.name.constData()) != 0) {
         ::unlinkat(folder, temporary.constData(), 0);
         return false;
@@ -409,15 +410,33 @@ QByteArray escapedValue(QString value)
         }
         escapeHexDigit = false;
         switch (u) {
-        case '\a': escaped += "\\a"; break;
-        case '\b': escaped += "\\b"; break;
-        case '\f': escaped += "\\f"; break;
-        case '\n': escaped += "\\n"; break;
-        case '\r': escaped += "\\r"; break;
-        case '\t': escaped += "\\t"; break;
-        case '\v': escaped += "\\v"; break;
-        case '"': escaped += "\\\""; break;
-        case '\\': escaped += "\\\\"; break;
+        case '\a':
+            escaped += "\\a";
+            break;
+        case '\b':
+            escaped += "\\b";
+            break;
+        case '\f':
+            escaped += "\\f";
+            break;
+        case '\n':
+            escaped += "\\n";
+            break;
+        case '\r':
+            escaped += "\\r";
+            break;
+        case '\t':
+            escaped += "\\t";
+            break;
+        case '\v':
+            escaped += "\\v";
+            break;
+        case '"':
+            escaped += "\\\"";
+            break;
+        case '\\':
+            escaped += "\\\\";
+            break;
         default:
             if (u <= 0x1F) {
                 escaped += "\\x" + QByteArray::number(u, 16);
@@ -522,7 +541,8 @@ QString unescapedValue(QByteArrayView bytes)
     if (part.startsWith(QLatin1String("@@")))
         return part.mid(1);
     if (part.startsWith(QLatin1Char('@'))) {
-        for (const QLatin1StringView wrapped : {QLatin1StringView("@String("), QLatin1StringView("@ByteArray(")}) {
+        for (const QLatin1StringView wrapped :
+            {QLatin1StringView("@String("), QLatin1StringView("@ByteArray(")}) {
             if (part.startsWith(wrapped) && part.endsWith(QLatin1Char(')')))
                 return part.mid(wrapped.size(), part.size() - wrapped.size() - 1);
         }
@@ -565,7 +585,8 @@ std::vector<Line> linesOf(QByteArrayView text)
             else if (c == '"')
                 inQuotes = !inQuotes;
             else if (c == '\\' && i < text.size())
-                i += (i + 1 < text.size() && (text.sliced(i, 2) == "\n\r" || text.sliced(i, 2) == "\r\n")) ? 2 : 1;
+                i += (i + 1 < text.size() && (text.sliced(i, 2) == "\n\r" || text.sliced(i, 2) == "\r\n")) ? 2
+                                                                                                           : 1;
         }
         line.length = i - line.start;
         // A comment after the value goes with it.
@@ -659,7 +680,8 @@ bool writeStoredSetting(const QString &key, const QString &value)
     const std::optional<Content> content = place ? readPlace(*place) : std::nullopt;
     if (!content)
         return false;
-    return replacePlace(*place, withValue(content->bytes, scrambleText(key), scrambleText(value)), content->mode);
+    return replacePlace(
+        *place, withValue(content->bytes, scrambleText(key), scrambleText(value)), content->mode);
 }
 
 } // namespace karunel

@@ -109,8 +109,8 @@ bool SingleInstance::tryToRun()
             continue;
         }
         // Whatever the file held goes, unread: a crashed instance's lines, or anything at all.
-        const QByteArray owner = QByteArray::number(::getpid()) + "\nKarunel\n"
-            + QSysInfo::machineHostName().toUtf8() + '\n';
+        const QByteArray owner =
+            QByteArray::number(::getpid()) + "\nKarunel\n" + QSysInfo::machineHostName().toUtf8() + '\n';
         // The lines are only for a person to read: the lock is held whether they are written or not.
         [[maybe_unused]] const bool described = ::ftruncate(fd, 0) == 0 && ::fchmod(fd, 0600) == 0
             && ::pwrite(fd, owner.constData(), std::size_t(owner.size()), 0) == owner.size();

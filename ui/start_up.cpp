@@ -29,8 +29,8 @@ void startUp(SingleInstance &instance, const QString &readingToOpen, ReadingHand
     if (!mayRun) {
         // A reading named at this start goes to the instance that runs, which opens it; this
         // start then ends without a word. A start without one only says the program runs.
-        const bool handedOver =
-            !readingToOpen.isEmpty() && ReadingHandoff::handOver(instance.socketPath(), readingToOpen) == Handover::Taken;
+        const bool handedOver = !readingToOpen.isEmpty()
+            && ReadingHandoff::handOver(instance.socketPath(), readingToOpen) == Handover::Taken;
         if (!handedOver)
             desktop().showMessage(
                 QCoreApplication::translate("karunel::StartUp", "Application is already running"),

@@ -11,13 +11,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSignalSpy>
 #include <QGuiApplication>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <QtEndian>
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <future>
@@ -64,7 +65,8 @@ public:
     bool hungUpWithoutAnswer() const
     {
         char byte = 0;
-        return ::recv(m_socket, &byte, 1, MSG_DONTWAIT) == 0;
+        const ssize_t got = ::recv(m_socket, &byte, 1, MSG_DONTWAIT);
+        return got == 0 || (got < 0 && errno == ECONNRESET); // reset: closed before it was taken
     }
 
 private:
@@ -153,7 +155,8 @@ public:
         if (how == Dies::AfterReadingTheMessage) {
             char bytes[256];
             pollfd readable{connection, POLLIN, 0};
-            while (::poll(&readable, 1, 5000) == 1 && ::recv(connection, bytes, sizeof bytes, MSG_DONTWAIT) > 0) {
+            while (
+                ::poll(&readable, 1, 5000) == 1 && ::recv(connection, bytes, sizeof bytes, MSG_DONTWAIT) > 0) {
                 if (::recv(connection, bytes, sizeof bytes, MSG_DONTWAIT | MSG_PEEK) <= 0)
                     break;
             }
@@ -207,7 +210,8 @@ private slots:
         taken = handOverElsewhere(socket, QStringLiteral("leo.bsr"));
         QTRY_COMPARE(handed.size(), 2);
         QVERIFY(taken.get());
-        QCOMPARE(handed[1][0].toStringList(), QStringList{QDir::current().absoluteFilePath(QStringLiteral("leo.bsr"))});
+        QCOMPARE(handed[1][0].toStringList(),
+            QStringList{QDir::current().absoluteFilePath(QStringLiteral("leo.bsr"))});
     }
 
     // No socket, or one that nobody listens on: the instance is gone, at once.
@@ -215,10 +219,12 @@ private slots:
     {
         QTemporaryDir dir;
         const NoWaitGuard guard(2);
-        QCOMPARE(ReadingHandoff::handOver(dir.filePath(QStringLiteral("Karunel.socket")), QStringLiteral("/a.bsr")),
+        QCOMPARE(
+            ReadingHandoff::handOver(dir.filePath(QStringLiteral("Karunel.socket")), QStringLiteral("/a.bsr")),
             Handover::Gone);
         QVERIFY(leaveDeadSocket(dir.filePath(QStringLiteral("dead.socket"))));
-        QCOMPARE(ReadingHandoff::handOver(dir.filePath(QStringLiteral("dead.socket")), QStringLiteral("/a.bsr")),
+        QCOMPARE(
+            ReadingHandoff::handOver(dir.filePath(QStringLiteral("dead.socket")), QStringLiteral("/a.bsr")),
             Handover::Gone);
     }
 
@@ -371,7 +377,8 @@ private slots:
         const ListeningHandoff running;
         QVERIFY(running.listening);
         QSignalSpy handed(&running.handoff, &ReadingHandoff::readingsHandedOver);
-        auto taken = handOverWithToken(running.socket, QStringLiteral("/home/asha/leo.bsr"), QStringLiteral("a\nb"));
+        auto taken =
+            handOverWithToken(running.socket, QStringLiteral("/home/asha/leo.bsr"), QStringLiteral("a\nb"));
         QTRY_COMPARE(handed.size(), 1);
         QCOMPARE(taken.get(), Handover::Taken);
         QCOMPARE(handed[0][1].toString(), QString());
@@ -511,7 +518,6 @@ private slots:
         QCOMPARE(taken.get(), Handover::Taken);
         const Stranger halfWay(running.socket);
         QVERIFY(halfWay.connected() && halfWay.send(framed("/b.bsr", 6)));
-        QTest::qWait(0);
 
         running.handoff.stopListening();
         QVERIFY(!running.handoff.isListening());

@@ -208,14 +208,15 @@ private slots:
             << none << QStringLiteral("Duration") << everyLatin1Character();
         QTest::newRow("blanks around, commas, quotes, backslashes, a stored @")
             << none << QStringLiteral("Duration") << QStringLiteral(" a, \"b\"\\\\c=;");
-        QTest::newRow("control characters, hex digits after them")
-            << none << QStringLiteral("Duration") << QStringLiteral("\x01" "a\x02" "F\t9\r\n");
+        QTest::newRow("control characters, hex digits after them") << none << QStringLiteral("Duration")
+                                                                   << QStringLiteral("\x01"
+                                                                                     "a\x02"
+                                                                                     "F\t9\r\n");
         QTest::newRow("a key with odd characters")
             << none << QStringLiteral("Odd key*/\u00e9") << QStringLiteral("x");
         QTest::newRow("an empty value") << none << QStringLiteral("Duration") << QString();
-        QTest::newRow("a value already there")
-            << QByteArray("[Settings]\nstnyfwzI=\"762762;757\"\n") << QStringLiteral("Duration")
-            << QStringLiteral("2027-01-31");
+        QTest::newRow("a value already there") << QByteArray("[Settings]\nstnyfwzI=\"762762;757\"\n")
+                                               << QStringLiteral("Duration") << QStringLiteral("2027-01-31");
         QTest::newRow("other keys and sections")
             << QByteArray("[General]\nsize=1\n\n[Settings]\nstnyfwzI=\"762762;757\"\nzzz=1\n")
             << QStringLiteral("Duration") << QStringLiteral("2027-01-31");
@@ -247,7 +248,8 @@ private slots:
         QTest::addColumn<Race>("race");
         QTest::addColumn<Access>("access");
         QTest::newRow("the folder swapped, then a read") << Race::FolderSwappedForOneWithALink << Access::Read;
-        QTest::newRow("the folder swapped, then a write") << Race::FolderSwappedForOneWithALink << Access::Write;
+        QTest::newRow("the folder swapped, then a write")
+            << Race::FolderSwappedForOneWithALink << Access::Write;
         QTest::newRow("a link in the file's place, then a read") << Race::FileSwappedForALink << Access::Read;
         QTest::newRow("a link in the file's place, then a write") << Race::FileSwappedForALink << Access::Write;
         QTest::newRow("a gibibyte renamed in, then a read") << Race::HugeFileRenamedIn << Access::Read;

@@ -151,8 +151,8 @@ private slots:
         QTest::newRow("another host's, held open") << written << elsewhere << 3600 << true << false;
         // Only flock() decides: a lock nobody holds is free, whatever live process it names.
         const QByteArray host = QSysInfo::machineHostName().toUtf8();
-        const QByteArray otherMachine = QByteArray::number(::getppid()) + "\nKarunel\n" + host
-            + "\n0123456789abcdef0123456789abcdef\n";
+        const QByteArray otherMachine =
+            QByteArray::number(::getppid()) + "\nKarunel\n" + host + "\n0123456789abcdef0123456789abcdef\n";
         QTest::newRow("another machine id's, naming a live process, just written")
             << written << otherMachine << 0 << false << true;
         QTest::newRow("another machine id's, held open") << written << otherMachine << 0 << true << false;

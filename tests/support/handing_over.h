@@ -20,7 +20,8 @@ inline std::future<bool> handOverElsewhere(const QString &socket, const QString 
 }
 
 // The same, with an activation token; the outcome as it is.
-inline std::future<Handover> handOverWithToken(const QString &socket, const QString &reading, const QString &token)
+inline std::future<Handover> handOverWithToken(
+    const QString &socket, const QString &reading, const QString &token)
 {
     return std::async(std::launch::async, [=] { return ReadingHandoff::handOver(socket, reading, token); });
 }

@@ -107,10 +107,11 @@ private slots:
         const auto recordingAgain = qScopeGuard([this] { setDesktop(&m_desktop); });
         const ListeningHandoff running;
         QVERIFY(running.listening);
-        connect(&running.handoff, &ReadingHandoff::readingsHandedOver, &running.handoff, [](const QStringList &paths) {
-            for (const QString &path : paths)
-                forms::openReading(path);
-        });
+        connect(&running.handoff, &ReadingHandoff::readingsHandedOver, &running.handoff,
+            [](const QStringList &paths) {
+                for (const QString &path : paths)
+                    forms::openReading(path);
+            });
         const QString reading = running.dir.filePath(QStringLiteral("leo.bsr"));
         QVERIFY(writeFile(reading, "tjQ\r\n"));
         QWidget *shown = modal == Modal::SaveDialog

@@ -123,10 +123,11 @@ private slots:
     {
         const ListeningHandoff running;
         QVERIFY(running.listening);
-        connect(&running.handoff, &ReadingHandoff::readingsHandedOver, &running.handoff, [](const QStringList &paths) {
-            for (const QString &path : paths)
-                forms::openReading(path);
-        });
+        connect(&running.handoff, &ReadingHandoff::readingsHandedOver, &running.handoff,
+            [](const QStringList &paths) {
+                for (const QString &path : paths)
+                    forms::openReading(path);
+            });
         const QString junk = running.dir.filePath(QStringLiteral("junk.bsr"));
         QVERIFY(writeFile(junk, "junk"));
         forms::loadMain().show();
