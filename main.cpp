@@ -3,6 +3,7 @@
 #include "program.h"
 #include "program_info.h"
 #include "qt_desktop.h"
+#include "reading_handoff.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationVersion(karunel::programVersion());
     const QString reading = karunel::readCommandLine(argc, argv);
+    // Read before the application object takes it from the environment.
+    const QString activationToken = karunel::ReadingHandoff::activationTokenFromEnvironment();
 
     // The font configuration is read on another core while the program connects to the window
     // system.
@@ -28,7 +31,7 @@ int main(int argc, char *argv[])
     karunel::Program program(desktop);
     desktop.setDialogParent([&program] { return program.frontWindow(); });
     QObject::connect(&program, &karunel::Program::finished, &app, &QCoreApplication::quit);
-    if (!program.start(reading))
+    if (!program.start(reading, activationToken))
         return 0;
     // Leaving the loop unwinds: the program's destructor releases the lock and the socket.
     return QApplication::exec();

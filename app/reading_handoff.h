@@ -3,21 +3,38 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include <memory>
+
+#include <sys/types.h>
 
 class QSocketNotifier;
 
 namespace karunel {
 
+class SingleInstance;
+
+// How a start's handing over of a reading ended.
+enum class Handover {
+    Taken, // the running instance took the reading, and shows it
+    NotTaken, // an instance runs but did not answer in time (it is stopped, say): it never opens it
+    Gone, // nobody takes connections there, or the instance hung up without an answer: it has
+    // ended or is ending, so its lock is free or soon will be
+};
+
 // A reading named when Karunel starts while it already runs goes to the instance that runs:
-// the new start hands the file's path over a local socket beside the single-instance lock,
-// in a folder of this user's alone, and the running instance opens it.
+// the new start hands the file's path (and the activation token it was launched with, so the
+// running copy may come forward) over a local socket beside the single-instance lock, in a
+// folder of this user's alone, and the running instance opens it.
+//
+// The running instance delivers what it takes at the first moment when no dialog or message
+// box is up and no event loop runs but the program's own: at once, or the moment the last
+// one closes. Readings taken meanwhile wait together and are delivered as one batch.
 class ReadingHandoff : public QObject {
     Q_OBJECT
 public:
     explicit ReadingHandoff(const QString &socketPath, QObject *parent = nullptr);
+    // Stops listening (see stopListening).
     ~ReadingHandoff() override;
     ReadingHandoff(const ReadingHandoff &) = delete;
     ReadingHandoff &operator=(const ReadingHandoff &) = delete;
@@ -26,30 +43,73 @@ public:
     // instance that was killed is replaced. False when no socket can be made there. The
     // readings taken wait until startDelivering().
     bool listen();
-    // From now on each reading taken is handed on (readingHandedOver) as soon as no dialog or
-    // message box is up: one taken while one is up, or earlier, waits until then.
-    void startDelivering();
+    // Takes no more readings: the socket closes and its file goes, and a start still handing
+    // one over is let go without an answer (it sees Gone, and runs itself once the lock is
+    // free). What was taken before still waits. A quit calls this before it decides, so that
+    // nothing is taken that it could not show.
+    void stopListening();
+    bool isListening() const;
 
-    // A later start: hands the reading's path to the running instance and waits until it
-    // has taken it, three seconds at most in all. False when no instance took it in time;
-    // the running instance then never opens it.
-    static bool handOver(const QString &socketPath, const QString &readingPath);
+    // From now on the readings taken are delivered (readingsHandedOver) as soon as nothing
+    // holds them back; those taken earlier come first.
+    void startDelivering();
+    // True while readings taken wait to be delivered.
+    bool hasWaiting() const;
+    // The readings waiting, oldest first, which then wait no longer; *activationToken (when
+    // given) gets the newest token among them.
+    QStringList takeWaiting(QString *activationToken = nullptr);
+
+    // A later start: hands the reading's path, with the activation token it was launched with
+    // (empty: none), to the running instance and waits for its answer, three seconds at most
+    // in all.
+    static Handover handOver(
+        const QString &socketPath, const QString &readingPath, const QString &activationToken = {});
+    // The token that the desktop launched this start with (Wayland's XDG_ACTIVATION_TOKEN, or
+    // X11's DESKTOP_STARTUP_ID); empty when none. The window system integration takes these
+    // from the environment as the application object is made, so this is read before.
+    static QString activationTokenFromEnvironment();
 
 signals:
-    // A path that a later start handed over, to open as the open command would.
-    void readingHandedOver(const QString &path);
+    // Readings that later starts handed over, oldest first, to open as the open command
+    // would: each replaces the one before in the one result window. The activation token is
+    // the newest one that came with them; empty when none did.
+    void readingsHandedOver(const QStringList &paths, const QString &activationToken);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void takeConnections();
     void closeSocket();
-    void deliverNext();
+    void taken(const QString &path, const QString &activationToken);
+    void deliverSoon();
+    void deliver();
+    void watchForTheWayToClear(bool watch);
 
     QString m_socketPath;
     int m_socket = -1;
+    dev_t m_socketDevice = 0; // the socket file this instance made
+    ino_t m_socketInode = 0;
     std::unique_ptr<QSocketNotifier> m_incoming;
-    QStringList m_waiting; // taken, not yet handed on, oldest first
+    QObject m_connections; // the starts handing readings over now
+    QStringList m_waiting; // taken, not yet delivered, oldest first
+    QString m_waitingToken; // the newest activation token among them
     bool m_delivering = false;
-    QTimer m_delivery;
+    bool m_deliverySoon = false;
+    bool m_watching = false;
 };
+
+// What a start that may find Karunel running does (after which it shows the main window, or
+// says the program is already running, or ends without a word).
+enum class StartRole {
+    Run, // this start runs: it holds the lock, or runs without one
+    HandedOver, // the running instance took the reading named at this start
+    AlreadyRunning, // an instance runs and took nothing from this start
+};
+
+// Decides it: runs when the lock is free; otherwise hands over the reading named at this start
+// (if any). When the running instance turns out to be gone (it ended, or is ending, meanwhile),
+// the start tries the lock again and runs itself once it is free, within a few seconds.
+StartRole runOrHandOver(SingleInstance &instance, const QString &readingPath, const QString &activationToken);
 
 } // namespace karunel

@@ -7,27 +7,19 @@
 #include <QSysInfo>
 
 #include <cerrno>
-#include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace karunel {
 namespace {
 
-using namespace std::chrono_literals;
-
-// An instance names itself in its lock file within microseconds of making it; a lock file
-// that still names no owner after this long was left by an instance that died meanwhile.
-constexpr auto kOwnerlessLockIsStaleAfter = 5s;
-// An instance writes a few short lines (its process id, name, host and boot); a lock file
-// longer than this was not written by one, and is never read.
-constexpr off_t kLongestLockFile = 4096;
+// How often a start looks again when what lies at the lock's place changes under it (another
+// start removing what is no lock file, or letting its lock go); past that it counts as held.
+constexpr int kMostLooks = 32;
 
 QByteArray nativeName(const QString &path) { return QFile::encodeName(path); }
 
@@ -43,77 +35,9 @@ QString whyNoPlaceForTheLock(const QString &folder, uid_t user)
     return {};
 }
 
-enum class LockPlace {
-    Free, // nothing there now: try again
-    Owned, // a live owner holds it, or another start is taking it over
-    OwnerlessButYoung, // no owner named yet; it may still be on its way
-    Stuck, // stale, but it cannot be removed (a read-only folder, say)
-};
-
-std::chrono::seconds ageOf(const struct stat &info)
-{
-    const auto modified = std::chrono::system_clock::from_time_t(info.st_mtime);
-    const auto age =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now() - modified);
-    return age < std::chrono::seconds::zero() ? -age : age; // a clock set back counts as well
-}
-
-// True when a regular file at the lock's place is too long to be a lock file. QLockFile reads
-// a lock file it finds whole, line by line; such a file is never handed to it.
-bool isOversized(const QString &path)
-{
-    struct stat info { };
-    return ::lstat(nativeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode)
-        && info.st_size > kLongestLockFile;
-}
-
-// Looks at a lock file that QLockFile found in place and did not take over. Nobody holds it
-// with flock(), as a live owner holds its own, and it is stale: when it names no owner and is
-// old enough; at once when it is too long to be a lock file at all; when the owner it names
-// has ended (QLockFile takes such a lock over itself, unless it cannot remove it); or when it
-// names another host, whose process ids mean nothing here: the lock's folder is this
-// machine's own. A stale lock is removed while it is held with flock(): only one start
-// removes it, and never a live owner's. On Stuck, *error says why it could not be removed.
-LockPlace takeOverIfStale(const QLockFile &lock, int *error)
-{
-    const QByteArray name = nativeName(lock.fileName());
-    struct stat info { };
-    if (::lstat(name.constData(), &info) != 0)
-        return LockPlace::Free;
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0)) {
-        ::close(fd);
-        return LockPlace::Owned;
-    }
-    // A file that cannot even be opened names no owner either.
-    qint64 pid = 0;
-    QString host;
-    LockPlace place = LockPlace::Free;
-    if (fd >= 0 && info.st_size > kLongestLockFile) {
-        // Never an instance's, nor one on its way: stale.
-    } else if (fd >= 0 && lock.getLockInfo(&pid, &host, nullptr)) {
-        const bool otherHost = !host.isEmpty() && host != QSysInfo::machineHostName();
-        if (!otherHost && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH))
-            place = LockPlace::Owned;
-    } else if (ageOf(info) < kOwnerlessLockIsStaleAfter) {
-        place = LockPlace::OwnerlessButYoung;
-    }
-    if (place == LockPlace::Free) {
-        struct stat now { };
-        if (::lstat(name.constData(), &now) == 0 && now.st_dev == info.st_dev && now.st_ino == info.st_ino
-            && ::unlink(name.constData()) != 0) {
-            *error = errno;
-            place = LockPlace::Stuck;
-        }
-    }
-    if (fd >= 0)
-        ::close(fd);
-    return place;
-}
-
-// QLockFile reads a lock file it finds with a plain open, which a FIFO would keep waiting
-// for ever. Nothing but a regular file at the lock's place was made by an instance of the
-// program, so anything else goes. The error that kept it in place, or 0.
+// Nothing but a regular file at the lock's place was made by an instance of the program, so
+// anything else goes (a FIFO, a link, a folder): it is never opened, since opening a device
+// may do anything at all. The error that kept it in place, or 0.
 int clearWhatIsNoLockFile(const QString &path)
 {
     const QByteArray name = nativeName(path);
@@ -125,52 +49,61 @@ int clearWhatIsNoLockFile(const QString &path)
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString &lockPath) : m_lock(lockPath)
-{
-    // Only a dead owner makes a lock stale, never its age: a long-running instance keeps it.
-    m_lock.setStaleLockTime(0);
-}
+SingleInstance::SingleInstance(const QString &lockPath) : m_path(lockPath) { }
 
 SingleInstance::~SingleInstance() { release(); }
 
 bool SingleInstance::tryToRun()
 {
-    const QString path = m_lock.fileName();
-    if (const QString why = whyNoPlaceForTheLock(QFileInfo(path).path(), ::geteuid()); !why.isEmpty())
+    if (holdsLock())
+        return true;
+    const QByteArray name = nativeName(m_path);
+    if (const QString why = whyNoPlaceForTheLock(QFileInfo(m_path).path(), ::geteuid()); !why.isEmpty())
         return runUnguarded(QStringLiteral("no place for the lock file, %1").arg(why));
-    // Bounded: a lock file that keeps coming back without an owner counts as held.
-    const auto deadline = std::chrono::steady_clock::now() + kOwnerlessLockIsStaleAfter + 2s;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (const int error = clearWhatIsNoLockFile(path))
+    for (int look = 0; look < kMostLooks; ++look) {
+        if (const int error = clearWhatIsNoLockFile(m_path))
             return runUnguarded(QStringLiteral("cannot remove %1, which is no lock file: %2")
-                                    .arg(path, QString::fromLocal8Bit(std::strerror(error))));
-        const bool oversized = isOversized(path);
-        errno = 0;
-        // Only this user may read the lock; the folder keeps everybody else out as well.
-        const mode_t before = ::umask(0077);
-        const bool locked = !oversized && m_lock.tryLock(0);
-        const int error = errno;
-        ::umask(before);
-        if (locked)
-            return true;
-        if (!oversized && m_lock.error() != QLockFile::LockFailedError) {
+                                    .arg(m_path, QString::fromLocal8Bit(std::strerror(error))));
+        // Only this user may read the lock; the folder keeps everybody else out as well. Never
+        // through a link, and without waiting should a FIFO have taken the file's place.
+        const int fd =
+            ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+        const int openError = errno;
+        if (fd < 0 && openError != ELOOP && openError != ENXIO) {
             // Not made at all (a read-only or full folder): no other instance is known to run.
             return runUnguarded(QStringLiteral("cannot make the lock file %1: %2")
-                                    .arg(path, QString::fromLocal8Bit(std::strerror(error ? error : EIO))));
+                                    .arg(m_path, QString::fromLocal8Bit(std::strerror(openError))));
         }
-        int stuck = 0;
-        switch (takeOverIfStale(m_lock, &stuck)) {
-        case LockPlace::Free:
-            break;
-        case LockPlace::Owned:
-            return false;
-        case LockPlace::OwnerlessButYoung:
-            std::this_thread::sleep_for(100ms);
-            break;
-        case LockPlace::Stuck:
-            return runUnguarded(QStringLiteral("cannot remove the stale lock file %1: %2")
-                                    .arg(path, QString::fromLocal8Bit(std::strerror(stuck))));
+        struct stat opened { };
+        if (fd < 0 || ::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            if (fd >= 0)
+                ::close(fd);
+            continue; // something else took its place: cleared at the next look
         }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            if (error == EWOULDBLOCK)
+                return false; // another instance holds it
+            return runUnguarded(QStringLiteral("cannot lock the lock file %1: %2")
+                                    .arg(m_path, QString::fromLocal8Bit(std::strerror(error))));
+        }
+        // The lock counts only while its file is the one at the lock's place: the instance
+        // that held it may have removed it meanwhile, and another start made a new one.
+        struct stat there { };
+        if (::lstat(name.constData(), &there) != 0 || there.st_dev != opened.st_dev
+            || there.st_ino != opened.st_ino) {
+            ::close(fd);
+            continue;
+        }
+        // Whatever the file held goes, unread: a crashed instance's lines, or anything at all.
+        const QByteArray owner =
+            QByteArray::number(::getpid()) + "\nKarunel\n" + QSysInfo::machineHostName().toUtf8() + '\n';
+        // The lines are only for a person to read: the lock is held whether they are written or not.
+        [[maybe_unused]] const bool described = ::ftruncate(fd, 0) == 0 && ::fchmod(fd, 0600) == 0
+            && ::pwrite(fd, owner.constData(), std::size_t(owner.size()), 0) == owner.size();
+        m_lock = fd;
+        return true;
     }
     return false;
 }
@@ -182,11 +115,24 @@ bool SingleInstance::runUnguarded(const QString &reason)
     return true;
 }
 
-bool SingleInstance::holdsLock() const { return m_lock.isLocked(); }
+bool SingleInstance::holdsLock() const { return m_lock >= 0; }
 
 QString SingleInstance::unguardedReason() const { return m_unguardedReason; }
 
-void SingleInstance::release() { m_lock.unlock(); }
+void SingleInstance::release()
+{
+    if (m_lock < 0)
+        return;
+    // The file goes while it is still held, unless it is no longer the one at the lock's place.
+    const QByteArray name = nativeName(m_path);
+    struct stat held { };
+    struct stat there { };
+    if (::fstat(m_lock, &held) == 0 && ::lstat(name.constData(), &there) == 0 && held.st_dev == there.st_dev
+        && held.st_ino == there.st_ino)
+        ::unlink(name.constData());
+    ::close(m_lock);
+    m_lock = -1;
+}
 
 // Where the lock lives depends on the user alone, so that every start by one user finds it
 // whatever the environment holds (a start from the desktop and one from a shell without
@@ -210,7 +156,7 @@ QString SingleInstance::lockFolder(uid_t user, const QString &systemRuntime, con
 
 QString SingleInstance::socketPath() const
 {
-    const QFileInfo lock(m_lock.fileName());
+    const QFileInfo lock(m_path);
     return lock.dir().filePath(lock.completeBaseName() + QStringLiteral(".socket"));
 }
 

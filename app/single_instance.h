@@ -1,16 +1,18 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 #include <sys/types.h>
 
 namespace karunel {
 
-// One running instance per user: a lock file, held for the instance's lifetime, in a folder
-// that depends on the user alone (see lockFolder). A lock left by an instance that crashed or
-// was killed is taken over, and so is a lock file that names no owner once it is a few
-// seconds old. A lock that cannot be made at all never keeps the program from running.
+// One running instance per user: a lock file, held with flock() for the instance's lifetime,
+// in a folder that depends on the user alone (see lockFolder). The flock() alone decides: a
+// lock file that nobody holds is free, whatever it holds or names (a process, a host, a
+// machine), so a lock left by an instance that crashed or was killed never keeps the next
+// start out. The instance writes its process id and host into the file for a person to read;
+// the program never reads them. A lock that cannot be made at all never keeps the program
+// from running.
 class SingleInstance {
 public:
     explicit SingleInstance(const QString &lockPath = defaultLockPath());
@@ -27,6 +29,7 @@ public:
     bool holdsLock() const;
     // Why the lock could not be made, once tryToRun() has let the process run without one.
     QString unguardedReason() const;
+    // Lets the lock go, and its file with it; the next start may run from now on.
     void release();
 
     // Where the running instance takes readings from later starts: beside the lock.
@@ -40,7 +43,8 @@ public:
 private:
     bool runUnguarded(const QString &reason);
 
-    QLockFile m_lock;
+    QString m_path;
+    int m_lock = -1; // the lock file, held with flock(); -1 while not held
     QString m_unguardedReason;
 };
 

@@ -34,7 +34,7 @@ Program::Program(Desktop &desktop, const QString &lockPath)
       m_handoff(m_instance.socketPath()),
       m_shutdown([this] { emit finished(); })
 {
-    connect(&m_handoff, &ReadingHandoff::readingHandedOver, this, &Program::openReading);
+    connect(&m_handoff, &ReadingHandoff::readingsHandedOver, this, &Program::openHandedOver);
 }
 
 Program::~Program()
@@ -46,17 +46,15 @@ Program::~Program()
         delete window.data();
 }
 
-bool Program::start(const QString &readingToOpen)
+bool Program::start(const QString &readingToOpen, const QString &activationToken)
 {
-    const bool mayRun = m_instance.tryToRun();
+    // A reading named at this start goes to the instance that runs, which opens it; this
+    // start then ends without a word. A start without one only says the program runs.
+    const StartRole role = runOrHandOver(m_instance, readingToOpen, activationToken);
     // Every window and message of the program carries its icon.
     QApplication::setWindowIcon(programIcon());
-    if (!mayRun) {
-        // A reading named at this start goes to the instance that runs, which opens it; this
-        // start then ends without a word. A start without one only says the program runs.
-        const bool handedOver =
-            !readingToOpen.isEmpty() && ReadingHandoff::handOver(m_instance.socketPath(), readingToOpen);
-        if (!handedOver)
+    if (role != StartRole::Run) {
+        if (role == StartRole::AlreadyRunning)
             m_desktop.showMessage(
                 QCoreApplication::translate("karunel::StartUp", "Application is already running"),
                 MessageIcon::Information);
@@ -160,17 +158,53 @@ ResultWindow &Program::showReading(const Reading &reading)
 
 void Program::hideClosingScreen() { ensureClosingScreen().hide(); }
 
+namespace {
+
+// The reading a saved file holds, or nothing for a file that cannot be read or holds no sign.
+std::optional<Reading> readingIn(const QString &path)
+{
+    const std::optional<QString> sign = hasReadingSuffix(path) ? readSavedReading(path) : std::nullopt;
+    return sign ? Reading::ofSign(*sign) : std::nullopt;
+}
+
+QString checkTheFile() { return QCoreApplication::translate("karunel::MainWindow", "Please Check The File."); }
+
+} // namespace
+
 void Program::openReading(const QString &path)
 {
-    // A file that cannot be read or holds no sign changes nothing.
-    const std::optional<QString> sign = hasReadingSuffix(path) ? readSavedReading(path) : std::nullopt;
-    const std::optional<Reading> reading = sign ? Reading::ofSign(*sign) : std::nullopt;
-    if (!reading) {
-        m_desktop.showMessage(
-            QCoreApplication::translate("karunel::MainWindow", "Please Check The File."), MessageIcon::Stop);
-        return;
+    // A file that holds no reading changes nothing.
+    if (const std::optional<Reading> reading = readingIn(path))
+        bringReadingForward(*reading, {});
+    else
+        m_desktop.showMessage(checkTheFile(), MessageIcon::Stop);
+}
+
+bool Program::openHandedOver(const QStringList &paths, const QString &activationToken)
+{
+    std::optional<Reading> newest;
+    int unreadable = 0;
+    for (const QString &path : paths) {
+        if (const std::optional<Reading> reading = readingIn(path))
+            newest = reading;
+        else
+            ++unreadable;
     }
-    ResultWindow &result = showReading(*reading);
+    if (newest)
+        bringReadingForward(*newest, activationToken);
+    if (unreadable == 1)
+        m_desktop.showMessage(checkTheFile(), MessageIcon::Stop);
+    else if (unreadable > 1)
+        m_desktop.showMessage(QCoreApplication::translate("karunel::Program",
+                                  "%n files handed over hold no reading. Please Check The Files.", nullptr,
+                                  unreadable),
+            MessageIcon::Stop);
+    return newest.has_value();
+}
+
+void Program::bringReadingForward(const Reading &reading, const QString &activationToken)
+{
+    ResultWindow &result = showReading(reading);
     result.show();
     // The main window goes, as after a reading; the closing screen its close brings up goes
     // again at once, as does one already up.
@@ -179,6 +213,10 @@ void Program::openReading(const QString &path)
     if (m_closing)
         m_closing->hide();
     result.raise();
+    // On Wayland a window comes forward only with the token its launcher gave: Qt hands the
+    // one in the environment to the compositor as the window is activated, then clears it.
+    if (!activationToken.isEmpty() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
     result.activateWindow();
 }
 
@@ -189,7 +227,23 @@ void Program::showAbout()
     about.exec();
 }
 
-void Program::quitAll() { m_shutdown.quitAll(); }
+void Program::quitAll()
+{
+    if (!m_shutdown.isQuitting()) {
+        // Nothing more is taken that the quit could not show; a reading already taken is
+        // shown in its place, and the program goes on.
+        m_handoff.stopListening();
+        if (m_handoff.hasWaiting()) {
+            QString activationToken;
+            const QStringList waiting = m_handoff.takeWaiting(&activationToken);
+            if (openHandedOver(waiting, activationToken)) {
+                m_handoff.listen();
+                return;
+            }
+        }
+    }
+    m_shutdown.quitAll();
+}
 
 void Program::readingRequested(const Reading &reading) { showReading(reading).show(); }
 

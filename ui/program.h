@@ -38,8 +38,9 @@ public:
     // command line opens as the open command opens it. From the moment it holds the lock,
     // readings named at later starts open here too (those that come before the main window
     // open once it is up). False when another instance runs: this start has handed its
-    // reading over or said that the program runs, and ends.
-    bool start(const QString &readingToOpen = {});
+    // reading over, with the activation token it was launched with, or said that the program
+    // runs, and ends.
+    bool start(const QString &readingToOpen = {}, const QString &activationToken = {});
 
     // Draws which of the main window's two offers lies in front.
     void randomizePromotion();
@@ -66,12 +67,19 @@ public:
     // drop or at a later start. A file that holds a reading shows it in the result window,
     // in front, whatever was shown before; any other file only gives "Please Check The File.".
     void openReading(const QString &path);
+    // Readings that later starts handed over, oldest first: each would replace the one before
+    // in the one result window, so only the newest one that holds a reading is shown, and
+    // brought forward with the launcher's activation token; the files that hold none get one
+    // box between them. True when a reading is shown.
+    bool openHandedOver(const QStringList &paths, const QString &activationToken);
     // For flows that close a window only to show the other one: the closing screen that the
     // close brought up goes again at once.
     void hideClosingScreen();
     // The about window, modal over the window in front, until it is closed.
     void showAbout();
-    // Unloads every window in load order, then ends the run (see Shutdown::quitAll).
+    // Unloads every window in load order, then ends the run (see Shutdown::quitAll). Readings
+    // that later starts handed over and were told were taken, and that are not shown yet,
+    // are shown instead, and the run goes on: a quit never drops one.
     void quitAll();
 
     SingleInstance &instance() { return m_instance; }
@@ -86,6 +94,8 @@ private:
     // handling run by quitAll.
     void adopt(QWidget *window);
     void unload(QWidget *window);
+    // Shows the reading in front, in place of what was shown.
+    void bringReadingForward(const Reading &reading, const QString &activationToken);
     // What follows each window's requests.
     void readingRequested(const Reading &reading);
     void mainClosed(bool forReading);

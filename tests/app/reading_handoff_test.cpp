@@ -6,17 +6,24 @@
 #include "reading_handoff.h"
 #include "regular_file.h"
 #include "shutdown.h"
+#include "single_instance.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <QtEndian>
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
+#include <future>
+#include <optional>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -58,7 +65,8 @@ public:
     bool hungUpWithoutAnswer() const
     {
         char byte = 0;
-        return ::recv(m_socket, &byte, 1, MSG_DONTWAIT) == 0;
+        const ssize_t got = ::recv(m_socket, &byte, 1, MSG_DONTWAIT);
+        return got == 0 || (got < 0 && errno == ECONNRESET); // reset: closed before it was taken
     }
 
 private:
@@ -118,7 +126,63 @@ bool leaveDeadSocket(const QString &path)
     return bound && QFileInfo::exists(path);
 }
 
+// How a fake running copy ends a connection it has accepted.
+enum class Dies { AtOnce, AfterReadingTheMessage };
+
+// A running copy that accepts one connection and then dies without an answer.
+class DyingInstance {
+public:
+    explicit DyingInstance(const QString &path)
+    {
+        const sockaddr_un address = addressOf(path);
+        m_made = ::bind(m_listener, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
+            && ::listen(m_listener, 1) == 0;
+    }
+    ~DyingInstance() { ::close(m_listener); }
+    DyingInstance(const DyingInstance &) = delete;
+    DyingInstance &operator=(const DyingInstance &) = delete;
+
+    bool made() const { return m_made; }
+    // Waits for the start's connection, then closes it; false when none came.
+    bool acceptAndDie(Dies how) const
+    {
+        pollfd waiting{m_listener, POLLIN, 0};
+        if (::poll(&waiting, 1, 5000) != 1)
+            return false;
+        const int connection = ::accept(m_listener, nullptr, nullptr);
+        if (connection < 0)
+            return false;
+        if (how == Dies::AfterReadingTheMessage) {
+            char bytes[256];
+            pollfd readable{connection, POLLIN, 0};
+            while (
+                ::poll(&readable, 1, 5000) == 1 && ::recv(connection, bytes, sizeof bytes, MSG_DONTWAIT) > 0) {
+                if (::recv(connection, bytes, sizeof bytes, MSG_DONTWAIT | MSG_PEEK) <= 0)
+                    break;
+            }
+        }
+        ::close(connection);
+        return true;
+    }
+
+private:
+    int m_listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    bool m_made = false;
+};
+
+// A window that holds readings back, as a dialog or message box does, for as long as it is up.
+class ModalWindow : public QWindow {
+public:
+    ModalWindow()
+    {
+        setModality(Qt::ApplicationModal);
+        resize(100, 100);
+    }
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Dies)
 
 class ReadingHandoffTest : public ProgramTest {
     Q_OBJECT
@@ -132,7 +196,7 @@ private slots:
         ReadingHandoff running(socket);
         QVERIFY(running.listen());
         running.startDelivering();
-        QSignalSpy handed(&running, &ReadingHandoff::readingHandedOver);
+        QSignalSpy handed(&running, &ReadingHandoff::readingsHandedOver);
         // Only this user can reach it.
         QCOMPARE(QFileInfo(socket).permissions()
                 & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
@@ -141,35 +205,49 @@ private slots:
         auto taken = handOverElsewhere(socket, QStringLiteral("/home/asha/Readings/leo.bsr"));
         QTRY_COMPARE(handed.size(), 1);
         QVERIFY(taken.get());
-        QCOMPARE(handed[0][0].toString(), QStringLiteral("/home/asha/Readings/leo.bsr"));
+        QCOMPARE(handed[0][0].toStringList(), QStringList{"/home/asha/Readings/leo.bsr"});
         // A relative path arrives as the absolute one it names where the start was made.
         taken = handOverElsewhere(socket, QStringLiteral("leo.bsr"));
         QTRY_COMPARE(handed.size(), 2);
         QVERIFY(taken.get());
-        QCOMPARE(handed[1][0].toString(), QDir::current().absoluteFilePath(QStringLiteral("leo.bsr")));
+        QCOMPARE(handed[1][0].toStringList(),
+            QStringList{QDir::current().absoluteFilePath(QStringLiteral("leo.bsr"))});
     }
 
+    // No socket, or one that nobody listens on: the instance is gone, at once.
     void noInstanceTakesNoReading()
     {
         QTemporaryDir dir;
-        QVERIFY(!ReadingHandoff::handOver(
-            dir.filePath(QStringLiteral("Karunel.socket")), QStringLiteral("/a.bsr")));
+        const NoWaitGuard guard(2);
+        QCOMPARE(
+            ReadingHandoff::handOver(dir.filePath(QStringLiteral("Karunel.socket")), QStringLiteral("/a.bsr")),
+            Handover::Gone);
         QVERIFY(leaveDeadSocket(dir.filePath(QStringLiteral("dead.socket"))));
-        QVERIFY(
-            !ReadingHandoff::handOver(dir.filePath(QStringLiteral("dead.socket")), QStringLiteral("/a.bsr")));
+        QCOMPARE(
+            ReadingHandoff::handOver(dir.filePath(QStringLiteral("dead.socket")), QStringLiteral("/a.bsr")),
+            Handover::Gone);
     }
 
     void whatIsNoReadingIsDroppedWithoutHarm_data()
     {
         QTest::addColumn<QByteArray>("message");
         const QByteArray leo("/home/asha/leo.bsr");
+        const QByteArray noToken = framed({}, 0);
         QTest::newRow("a message that never ends") << framed(leo, 100);
         QTest::newRow("only part of the length") << QByteArray("\0\0", 2);
         QTest::newRow("longer than any path") << framed(QByteArray(8192, 'a'), 8192);
-        QTest::newRow("a relative path") << framed("leo.bsr", 7);
+        QTest::newRow("a path of 2^32 - 1 bytes") << framed(leo, 0xFFFFFFFF);
+        QTest::newRow("a relative path") << framed("leo.bsr", 7) + noToken;
         QTest::newRow("an empty path") << framed({}, 0);
-        QTest::newRow("a NUL inside") << framed(QByteArray("/home/asha/le\0o.bsr", 19), 19);
+        QTest::newRow("a NUL inside") << framed(QByteArray("/home/asha/le\0o.bsr", 19), 19) + noToken;
         QTest::newRow("a line of text") << QByteArray("/home/asha/leo.bsr\n");
+        QTest::newRow("a path without its token") << framed(leo, 18);
+        QTest::newRow("a token that never ends") << framed(leo, 18) + framed("abc", 100);
+        QTest::newRow("a token past the longest") << framed(leo, 18) + framed(QByteArray(4097, 'a'), 4097);
+        QTest::newRow("a token of 2^31 bytes") << framed(leo, 18) + framed("abc", 0x80000000);
+        QTest::newRow("a line feed in the token") << framed(leo, 18) + framed("ab\ncd", 5);
+        QTest::newRow("a token that is not UTF-8") << framed(leo, 18) + framed("ab\xe9", 3);
+        QTest::newRow("bytes after the message") << framed(leo, 18) + noToken + "x";
     }
 
     void whatIsNoReadingIsDroppedWithoutHarm()
@@ -177,7 +255,7 @@ private slots:
         QFETCH(QByteArray, message);
         const ListeningHandoff running;
         QVERIFY(running.listening);
-        QSignalSpy handed(&running.handoff, &ReadingHandoff::readingHandedOver);
+        QSignalSpy handed(&running.handoff, &ReadingHandoff::readingsHandedOver);
 
         const Stranger stranger(running.socket);
         QVERIFY(stranger.connected());
@@ -214,27 +292,28 @@ private slots:
         QFETCH(QByteArray, name);
         const ListeningHandoff running;
         QVERIFY(running.listening);
-        QSignalSpy handed(&running.handoff, &ReadingHandoff::readingHandedOver);
+        QSignalSpy handed(&running.handoff, &ReadingHandoff::readingsHandedOver);
         const QByteArray path = QFile::encodeName(running.dir.path()) + '/' + name;
 
         auto taken = handOverElsewhere(running.socket, pathFromNative(path));
         QTRY_COMPARE(handed.size(), 1);
         QVERIFY(taken.get());
-        QCOMPARE(nativePath(handed[0][0].toString()), path);
+        QCOMPARE(handed[0][0].toStringList().size(), 1);
+        QCOMPARE(nativePath(handed[0][0].toStringList()[0]), path);
     }
 
     void theLongestPathGoesOver()
     {
         const ListeningHandoff running;
         QVERIFY(running.listening);
-        QSignalSpy handed(&running.handoff, &ReadingHandoff::readingHandedOver);
+        QSignalSpy handed(&running.handoff, &ReadingHandoff::readingsHandedOver);
         const QString longest = QLatin1Char('/') + QString(PATH_MAX - 1, QLatin1Char('a'));
 
         QVERIFY(!handOverElsewhere(running.socket, longest + QLatin1Char('a')).get());
         auto taken = handOverElsewhere(running.socket, longest);
         QTRY_COMPARE(handed.size(), 1);
         QVERIFY(taken.get());
-        QCOMPARE(handed[0][0].toString(), longest);
+        QCOMPARE(handed[0][0].toStringList(), QStringList{longest});
     }
 
     // A start waits three seconds at most in all, even on an instance that is stopped with its
@@ -246,7 +325,7 @@ private slots:
         const StoppedInstance stopped(socket);
         QVERIFY(stopped.made());
         const NoWaitGuard guard(10);
-        QVERIFY(!ReadingHandoff::handOver(socket, QStringLiteral("/home/asha/leo.bsr")));
+        QCOMPARE(ReadingHandoff::handOver(socket, QStringLiteral("/home/asha/leo.bsr")), Handover::NotTaken);
     }
 
     // A start that gave up on an instance that did not answer in time (stopped, say) leaves
@@ -255,7 +334,7 @@ private slots:
     {
         const ListeningHandoff running;
         QVERIFY(running.listening);
-        QSignalSpy handed(&running.handoff, &ReadingHandoff::readingHandedOver);
+        QSignalSpy handed(&running.handoff, &ReadingHandoff::readingsHandedOver);
 
         // This thread runs no events while the start waits: the instance is as good as stopped.
         QVERIFY(!handOverElsewhere(running.socket, QStringLiteral("/home/asha/leo.bsr")).get());
@@ -263,9 +342,211 @@ private slots:
         QTRY_VERIFY(isOver(taken));
         QVERIFY(taken.get());
         QTRY_COMPARE(handed.size(), 1);
-        QCOMPARE(handed[0][0].toString(), QStringLiteral("/home/asha/virgo.bsr"));
+        QCOMPARE(handed[0][0].toStringList(), QStringList{"/home/asha/virgo.bsr"});
+    }
+
+    // The token a start was launched with goes over as it is, beside the reading; a start
+    // without one still hands its reading over.
+    void theActivationTokenGoesOver_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::newRow("Wayland's") << QStringLiteral("gnome-shell/Karunel/2345-10-asha-pc_TIME4711");
+        QTest::newRow("X11's") << QStringLiteral("karunel-3141-asha-pc-_TIME12345678");
+        QTest::newRow("beyond ASCII, with blanks") << QStringLiteral("t\u00f6ken n\u00b0 7 \U0001F600");
+        QTest::newRow("the longest") << QString(4096, QLatin1Char('t'));
+        QTest::newRow("none") << QString();
+    }
+
+    void theActivationTokenGoesOver()
+    {
+        QFETCH(QString, token);
+        const ListeningHandoff running;
+        QVERIFY(running.listening);
+        QSignalSpy handed(&running.handoff, &ReadingHandoff::readingsHandedOver);
+
+        auto taken = handOverWithToken(running.socket, QStringLiteral("/home/asha/leo.bsr"), token);
+        QTRY_COMPARE(handed.size(), 1);
+        QCOMPARE(taken.get(), Handover::Taken);
+        QCOMPARE(handed[0][0].toStringList(), QStringList{"/home/asha/leo.bsr"});
+        QCOMPARE(handed[0][1].toString(), token);
+    }
+
+    // A token that could not go over (a line feed in it, say) is left out; the reading goes.
+    void aReadingGoesWithoutATokenThatCannotGo()
+    {
+        const ListeningHandoff running;
+        QVERIFY(running.listening);
+        QSignalSpy handed(&running.handoff, &ReadingHandoff::readingsHandedOver);
+        auto taken =
+            handOverWithToken(running.socket, QStringLiteral("/home/asha/leo.bsr"), QStringLiteral("a\nb"));
+        QTRY_COMPARE(handed.size(), 1);
+        QCOMPARE(taken.get(), Handover::Taken);
+        QCOMPARE(handed[0][1].toString(), QString());
+    }
+
+    // A running copy that accepts the connection and then dies without an answer is gone, not
+    // "already running": the start may take the lock and open the reading itself.
+    void aRunningCopyThatDiesWithoutAnAnswerIsGone_data()
+    {
+        QTest::addColumn<Dies>("dies");
+        QTest::newRow("at once") << Dies::AtOnce;
+        QTest::newRow("after reading the message") << Dies::AfterReadingTheMessage;
+    }
+
+    void aRunningCopyThatDiesWithoutAnAnswerIsGone()
+    {
+        QFETCH(Dies, dies);
+        QTemporaryDir dir;
+        const DyingInstance dying(dir.filePath(QStringLiteral("Karunel.socket")));
+        QVERIFY(dying.made());
+        auto handing = handOverWithToken(dir.filePath(QStringLiteral("Karunel.socket")),
+            QStringLiteral("/home/asha/leo.bsr"), QStringLiteral("token"));
+        QVERIFY(dying.acceptAndDie(dies));
+        QCOMPARE(handing.get(), Handover::Gone);
+    }
+
+    // A start whose running copy dies mid-handoff (it releases the lock as it goes) runs itself.
+    void aStartWhoseRunningCopyDiesRunsItself()
+    {
+        QTemporaryDir dir;
+        const QString lock = dir.filePath(QStringLiteral("Karunel.lock"));
+        SingleInstance running(lock);
+        QVERIFY(running.tryToRun());
+        SingleInstance later(lock);
+        std::optional<DyingInstance> dying(std::in_place, later.socketPath());
+        QVERIFY(dying->made());
+        auto starting = std::async(std::launch::async,
+            [&] { return runOrHandOver(later, QStringLiteral("/home/asha/leo.bsr"), QString()); });
+        QVERIFY(dying->acceptAndDie(Dies::AtOnce));
+        running.release();
+        dying.reset();
+        QCOMPARE(starting.get(), StartRole::Run);
+        QVERIFY(later.holdsLock());
+    }
+
+    // A start whose running copy answers hands its reading over; a bare start does not try.
+    void aStartHandsOverToARunningCopy()
+    {
+        QTemporaryDir dir;
+        SingleInstance running(dir.filePath(QStringLiteral("Karunel.lock")));
+        QVERIFY(running.tryToRun());
+        ReadingHandoff handoff(running.socketPath());
+        QVERIFY(handoff.listen());
+        handoff.startDelivering();
+        QSignalSpy handed(&handoff, &ReadingHandoff::readingsHandedOver);
+        SingleInstance later(dir.filePath(QStringLiteral("Karunel.lock")));
+        QCOMPARE(runOrHandOver(later, {}, {}), StartRole::AlreadyRunning);
+        auto starting = std::async(std::launch::async,
+            [&] { return runOrHandOver(later, QStringLiteral("/home/asha/leo.bsr"), QStringLiteral("t")); });
+        QTRY_VERIFY(isOver(starting));
+        QCOMPARE(starting.get(), StartRole::HandedOver);
+        QTRY_COMPARE(handed.size(), 1);
+        QVERIFY(!later.holdsLock());
+    }
+
+    // Readings held back by a modal window are delivered the moment it goes, by what its going
+    // sets off, not at the next look of a timer; and those that came meanwhile come as one
+    // batch, oldest first, with the newest token that came with them.
+    void readingsHeldBackComeAsOneBatchTheMomentTheWayClears()
+    {
+        const ListeningHandoff running;
+        QVERIFY(running.listening);
+        QSignalSpy handed(&running.handoff, &ReadingHandoff::readingsHandedOver);
+        ModalWindow modal;
+        modal.show();
+        QCOMPARE(QGuiApplication::modalWindow(), &modal);
+
+        const QStringList tokens{"first", "", "third", ""};
+        QStringList paths;
+        for (qsizetype i = 0; i < tokens.size(); ++i) {
+            paths << QStringLiteral("/home/asha/%1.bsr").arg(i);
+            auto taken = handOverWithToken(running.socket, paths.back(), tokens[i]);
+            QTRY_VERIFY(isOver(taken));
+            QCOMPARE(taken.get(), Handover::Taken);
+        }
+        QCoreApplication::processEvents(); // whatever was due so far
+        QVERIFY(handed.isEmpty());
+        QVERIFY(running.handoff.hasWaiting());
+
+        modal.hide();
+        QCoreApplication::sendPostedEvents(); // no timer runs here
+        QCOMPARE(handed.size(), 1);
+        QCOMPARE(handed[0][0].toStringList(), paths);
+        QCOMPARE(handed[0][1].toString(), QStringLiteral("third"));
+        QVERIFY(!running.handoff.hasWaiting());
+    }
+
+    // A reading that comes while one is being shown (its message box up, say) waits for it,
+    // then comes on its own.
+    void aReadingThatComesWhileOneIsShownWaitsForIt()
+    {
+        const ListeningHandoff running;
+        QVERIFY(running.listening);
+        QList<QStringList> batches;
+        connect(&running.handoff, &ReadingHandoff::readingsHandedOver, this, [&](const QStringList &paths) {
+            batches << paths;
+            if (batches.size() > 1)
+                return;
+            ModalWindow box;
+            box.show();
+            for (const QString &path : {QStringLiteral("/b.bsr"), QStringLiteral("/c.bsr")}) {
+                auto taken = handOverElsewhere(running.socket, path);
+                QTRY_VERIFY(isOver(taken));
+                QVERIFY(taken.get());
+            }
+            QCoreApplication::processEvents();
+            QCOMPARE(batches.size(), 1);
+        });
+        auto taken = handOverElsewhere(running.socket, QStringLiteral("/a.bsr"));
+        QTRY_COMPARE(batches.size(), 2);
+        QVERIFY(taken.get());
+        QCOMPARE(batches, (QList<QStringList>{{"/a.bsr"}, {"/b.bsr", "/c.bsr"}}));
+    }
+
+    // A quit stops listening before it decides: a start half way is let go without an answer,
+    // later starts find nobody (and take the lock once it is free), and what was taken before
+    // is the quit's to show.
+    void stoppingListeningTakesNothingMore()
+    {
+        ListeningHandoff running;
+        QVERIFY(running.listening);
+        QSignalSpy handed(&running.handoff, &ReadingHandoff::readingsHandedOver);
+        ModalWindow modal;
+        modal.show();
+        auto taken = handOverWithToken(running.socket, QStringLiteral("/a.bsr"), QStringLiteral("t"));
+        QTRY_VERIFY(isOver(taken));
+        QCOMPARE(taken.get(), Handover::Taken);
+        const Stranger halfWay(running.socket);
+        QVERIFY(halfWay.connected() && halfWay.send(framed("/b.bsr", 6)));
+
+        running.handoff.stopListening();
+        QVERIFY(!running.handoff.isListening());
+        QVERIFY(!QFileInfo::exists(running.socket));
+        QVERIFY(halfWay.hungUpWithoutAnswer());
+        QCOMPARE(ReadingHandoff::handOver(running.socket, QStringLiteral("/c.bsr")), Handover::Gone);
+        QVERIFY(running.handoff.hasWaiting());
+        QString token;
+        QCOMPARE(running.handoff.takeWaiting(&token), QStringList{"/a.bsr"});
+        QCOMPARE(token, QStringLiteral("t"));
+        QVERIFY(!running.handoff.hasWaiting());
+        modal.hide();
+        QCoreApplication::processEvents();
+        QVERIFY(handed.isEmpty());
+    }
+
+    // The socket file goes with the handoff.
+    void theSocketGoesWithTheHandoff()
+    {
+        QTemporaryDir dir;
+        const QString socket = dir.filePath(QStringLiteral("Karunel.socket"));
+        {
+            ReadingHandoff handoff(socket);
+            QVERIFY(handoff.listen());
+            QVERIFY(QFileInfo::exists(socket));
+        }
+        QVERIFY(!QFileInfo::exists(socket));
     }
 };
 
-QTEST_GUILESS_MAIN(ReadingHandoffTest)
+QTEST_MAIN(ReadingHandoffTest)
 #include "reading_handoff_test.moc"

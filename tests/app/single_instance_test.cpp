@@ -149,6 +149,15 @@ private slots:
             + QSysInfo::machineHostName().toUtf8() + ".elsewhere.example\n";
         QTest::newRow("another host's, an hour old") << written << elsewhere << 3600 << false << true;
         QTest::newRow("another host's, held open") << written << elsewhere << 3600 << true << false;
+        // Only flock() decides: a lock nobody holds is free, whatever live process it names.
+        const QByteArray host = QSysInfo::machineHostName().toUtf8();
+        const QByteArray otherMachine =
+            QByteArray::number(::getppid()) + "\nKarunel\n" + host + "\n0123456789abcdef0123456789abcdef\n";
+        QTest::newRow("another machine id's, naming a live process, just written")
+            << written << otherMachine << 0 << false << true;
+        QTest::newRow("another machine id's, held open") << written << otherMachine << 0 << true << false;
+        const QByteArray init = "1\nKarunel\n" + host + '\n' + QSysInfo::machineUniqueId() + '\n';
+        QTest::newRow("this machine's, naming process 1") << written << init << 3600 << false << true;
     }
 
     void lockWithoutAnOwner()
@@ -201,21 +210,24 @@ private slots:
     {
         QTest::addColumn<LockFolder>("folder");
         QTest::addColumn<std::optional<QByteArray>>("staleLock"); // a minute old, already there
+        QTest::addColumn<bool>("guarded"); // the lock is held all the same
         const std::optional<QByteArray> none;
-        QTest::newRow("an unwritable folder") << LockFolder::Unwritable << none;
+        QTest::newRow("an unwritable folder") << LockFolder::Unwritable << none << false;
+        // A lock file already there is locked where it lies: no new file need be made.
         QTest::newRow("an unwritable folder holding an empty stale lock")
-            << LockFolder::Unwritable << std::optional(QByteArray());
+            << LockFolder::Unwritable << std::optional(QByteArray()) << true;
         QTest::newRow("an unwritable folder holding a dead instance's lock")
-            << LockFolder::Unwritable << std::optional(deadInstanceLock());
-        QTest::newRow("a missing folder") << LockFolder::Missing << none;
-        QTest::newRow("a folder others can write to") << LockFolder::Shared << none;
-        QTest::newRow("a folder of another user") << LockFolder::Foreign << none;
+            << LockFolder::Unwritable << std::optional(deadInstanceLock()) << true;
+        QTest::newRow("a missing folder") << LockFolder::Missing << none << false;
+        QTest::newRow("a folder others can write to") << LockFolder::Shared << none << false;
+        QTest::newRow("a folder of another user") << LockFolder::Foreign << none << false;
     }
 
     void lockThatCannotBeMadeLetsTheProgramRun()
     {
         QFETCH(LockFolder, folder);
         QFETCH(std::optional<QByteArray>, staleLock);
+        QFETCH(bool, guarded);
         QTemporaryDir dir;
         const QString lockFolder =
             folder == LockFolder::Missing ? dir.filePath(QStringLiteral("gone")) : dir.path();
@@ -245,13 +257,30 @@ private slots:
 
         SingleInstance instance(path);
         const bool runs = instance.tryToRun();
+        const bool held = instance.holdsLock();
+        instance.release();
         if (folder == LockFolder::Unwritable)
             QVERIFY(makeUnwritable(dir.path(), false));
         if (folder == LockFolder::Foreign)
             QCOMPARE(::chown(native.constData(), ::geteuid(), -1), 0);
         QVERIFY(runs);
-        QVERIFY(!instance.holdsLock());
-        QVERIFY(instance.unguardedReason().contains(lockFolder));
+        QCOMPARE(held, guarded);
+        QCOMPARE(instance.unguardedReason().contains(lockFolder), !guarded);
+    }
+
+    // The lock goes with the instance, and the next start runs.
+    void theLockGoesWithTheInstance()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Karunel.lock"));
+        {
+            SingleInstance first(path);
+            QVERIFY(first.tryToRun());
+            QVERIFY(!SingleInstance(path).tryToRun());
+        }
+        QVERIFY(!QFileInfo::exists(path));
+        SingleInstance next(path);
+        QVERIFY(next.tryToRun());
     }
 
     void lockFolderDependsOnTheUserAlone_data()

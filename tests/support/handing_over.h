@@ -3,6 +3,7 @@
 #include "reading_handoff.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -11,10 +12,18 @@
 namespace karunel {
 
 // Hands a reading over from another thread, as a later start does from another process,
-// while this thread's event loop lets the running instance answer.
+// while this thread's event loop lets the running instance answer. True once it is taken.
 inline std::future<bool> handOverElsewhere(const QString &socket, const QString &reading)
 {
-    return std::async(std::launch::async, [=] { return ReadingHandoff::handOver(socket, reading); });
+    return std::async(
+        std::launch::async, [=] { return ReadingHandoff::handOver(socket, reading) == Handover::Taken; });
+}
+
+// The same, with an activation token; the outcome as it is.
+inline std::future<Handover> handOverWithToken(
+    const QString &socket, const QString &reading, const QString &token)
+{
+    return std::async(std::launch::async, [=] { return ReadingHandoff::handOver(socket, reading, token); });
 }
 
 // The handoff of a running instance, on a socket in a folder of its own, handing on every
@@ -29,7 +38,8 @@ struct ListeningHandoff {
 };
 
 // True once the start has its answer, or has given up.
-inline bool isOver(const std::future<bool> &handing)
+template <typename Outcome>
+bool isOver(const std::future<Outcome> &handing)
 {
     return handing.wait_for(std::chrono::seconds::zero()) == std::future_status::ready;
 }

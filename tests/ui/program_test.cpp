@@ -109,7 +109,7 @@ private slots:
         real.setDialogParent([&program] { return program.frontWindow(); });
         const ListeningHandoff running;
         QVERIFY(running.listening);
-        connect(&running.handoff, &ReadingHandoff::readingHandedOver, &program, &Program::openReading);
+        connect(&running.handoff, &ReadingHandoff::readingsHandedOver, &program, &Program::openHandedOver);
         const QString reading = running.dir.filePath(QStringLiteral("leo.bsr"));
         QVERIFY(writeFile(reading, "tjQ\r\n"));
         QWidget *shown = modal == Modal::SaveDialog
@@ -192,8 +192,9 @@ private slots:
         QVERIFY(!program().closingScreen());
     }
 
-    // Leaving the closing screen ends the run; the lock and the handoff's socket stay until
-    // the program itself goes, and go with it.
+    // Leaving the closing screen ends the run: the handoff's socket goes at once, so that no
+    // later start is told its reading was taken; the lock stays until the program itself goes,
+    // and goes with it.
     void theLockAndTheSocketGoWithTheProgram()
     {
         QVERIFY(program().start());
@@ -203,12 +204,11 @@ private slots:
         program().mainWindow()->close();
         control<QPushButton>(program().closingScreen(), "exitButton").click();
         QVERIFY(finished());
+        QVERIFY(!QFileInfo::exists(socket));
         SingleInstance next(lockPath());
         QVERIFY(!next.tryToRun());
-        QVERIFY(QFileInfo::exists(socket));
 
         m_program.reset();
-        QVERIFY(!QFileInfo::exists(socket));
         QVERIFY(next.tryToRun());
     }
 

@@ -118,8 +118,7 @@ private slots:
     {
         const ListeningHandoff running;
         QVERIFY(running.listening);
-        connect(&running.handoff, &ReadingHandoff::readingHandedOver, &running.handoff,
-            [this](const QString &path) { program().openReading(path); });
+        connect(&running.handoff, &ReadingHandoff::readingsHandedOver, &program(), &Program::openHandedOver);
         const QString junk = running.dir.filePath(QStringLiteral("junk.bsr"));
         QVERIFY(writeFile(junk, "junk"));
         program().ensureMainWindow().show();
