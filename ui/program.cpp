@@ -195,9 +195,9 @@ bool Program::openHandedOver(const QStringList &paths, const QString &activation
     if (unreadable == 1)
         m_desktop.showMessage(checkTheFile(), MessageIcon::Stop);
     else if (unreadable > 1)
-        m_desktop.showMessage(QCoreApplication::translate("karunel::Program",
-                                  "%n files handed over hold no reading. Please Check The Files.", nullptr,
-                                  unreadable),
+        m_desktop.showMessage(
+            QCoreApplication::translate("karunel::Program",
+                "%n files handed over hold no reading. Please Check The Files.", nullptr, unreadable),
             MessageIcon::Stop);
     return newest.has_value();
 }

@@ -88,6 +88,82 @@ private slots:
         QVERIFY(!finished());
     }
 
+    // Later starts' readings that come together (behind a box, say) would each replace the one
+    // before: the newest that holds a reading is shown, and the files that hold none get one
+    // box between them.
+    void aBurstShowsItsNewestReadingAndOneBox_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("readings") << QStringList{"leo.bsr", "aries.bsr"} << "Aries" << QStringList();
+        QTest::newRow("readings and files without one") << QStringList{"aries.bsr", "junk.bsr", "leo.bsr",
+            "junk.bsr"} << "Leo" << QStringList{"2 files handed over hold no reading. Please Check The Files."};
+        QTest::newRow("one file without a reading")
+            << QStringList{"leo.bsr", "junk.bsr"} << "Leo" << QStringList{"Please Check The File."};
+        QTest::newRow("none with a reading")
+            << QStringList{"junk.bsr", "junk.bsr", "junk.bsr"} << QString()
+            << QStringList{"3 files handed over hold no reading. Please Check The Files."};
+    }
+
+    void aBurstShowsItsNewestReadingAndOneBox()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, messages);
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("leo.bsr")), "tjQ\r\n"));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("aries.bsr")), "xjnwF\r\n"));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("junk.bsr")), "junk"));
+        QStringList paths;
+        for (const QString &file : files)
+            paths << dir.filePath(file);
+        program().ensureMainWindow().show();
+
+        QCOMPARE(program().openHandedOver(paths, {}), !shown.isEmpty());
+        QCOMPARE(signShown(program()), shown);
+        QCOMPARE(m_desktop.messageTexts(), messages);
+        QCOMPARE(bool(program().mainWindow()), shown.isEmpty());
+    }
+
+    // A start that was told its reading was taken never loses it to a quit that comes before
+    // the reading is shown (a box closed and Exit pressed in one go): the reading is shown in
+    // place of the end. A file without a reading does not hold the quit back.
+    void aReadingTakenBeforeAQuitIsShownInstead_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("a reading") << QByteArray("tjQ\r\n") << true;
+        QTest::newRow("no reading") << QByteArray("junk") << false;
+    }
+
+    void aReadingTakenBeforeAQuitIsShownInstead()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, shown);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("handed.bsr"));
+        QVERIFY(writeFile(path, bytes));
+        program().ensureMainWindow().show();
+        program().mainWindow()->close();
+        QVERIFY(program().closingScreen() && program().closingScreen()->isVisible());
+        // Taking readings but not yet handing them on, as while a box is up.
+        QVERIFY(program().handoff().listen());
+        auto handing = handOverElsewhere(program().instance().socketPath(), path);
+        QTRY_VERIFY(isOver(handing));
+        QVERIFY(handing.get());
+
+        control<QPushButton>(program().closingScreen(), "exitButton").click();
+        QCOMPARE(finished(), !shown);
+        QCOMPARE(signShown(program()), shown ? QStringLiteral("Leo") : QString());
+        if (shown) {
+            QVERIFY(!program().closingScreen()->isVisible());
+            QVERIFY(program().handoff().isListening()); // the program goes on, and takes readings again
+        } else {
+            QCOMPARE(m_desktop.messageTexts(), QStringList{"Please Check The File."});
+        }
+    }
+
     // A reading handed over while a dialog or message box is up opens once it has gone, never
     // under it: the dialog lives on the stack of its own event loop, and closing the main
     // window for the reading would delete it with the window.
