@@ -6,6 +6,7 @@
 #include "single_instance.h"
 #include "start_up.h"
 #include "translations.h"
+#include "wayland_session.h"
 
 #include <QApplication>
 
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     // The font configuration is read on another core while the program connects to the window
     // system.
     karunel::FontConfigurationAhead fonts;
+    karunel::skipUnusedWaylandGraphics();
     QApplication app(argc, argv);
     // Its windows belong to its desktop entry (Wayland's app id, start-up feedback).
     QGuiApplication::setDesktopFileName(karunel::programDesktopId());
