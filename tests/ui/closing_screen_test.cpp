@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QScreen>
+#include <QScrollArea>
 #include <QUrl>
 
 #include <optional>
@@ -37,6 +39,27 @@ private:
     }
 
 private slots:
+    // On a screen too small for it (a small screen, a large scale factor: run once more with
+    // QT_SCALE_FACTOR=2) the screen fits its screen and every control can be scrolled to.
+    void fitsItsScreen()
+    {
+        ClosingScreen &closing = forms::loadClosing();
+        QVERIFY(QTest::qWaitForWindowExposed(&closing));
+        const QSize room = closing.screen()->availableSize();
+        const QSize whole(741, 315);
+        QVERIFY(closing.width() <= room.width() && closing.height() <= room.height());
+        auto *scroller = closing.findChild<QScrollArea *>(QStringLiteral("scroller"));
+        if (whole.width() <= room.width() && whole.height() <= room.height()) {
+            QVERIFY(!scroller);
+            QCOMPARE(closing.size(), whole);
+            return;
+        }
+        QVERIFY(scroller);
+        QCOMPARE(scroller->widget()->size(), whole);
+        QVERIFY(scroller->widget()->isAncestorOf(&control<QPushButton>(&closing, "exitButton")));
+        QCOMPARE(closing.maximumSize(), whole);
+    }
+
     void appealIsDrawnWhenTheScreenLoads_data()
     {
         QTest::addColumn<double>("fraction");
