@@ -5,6 +5,7 @@
 #include "qt_desktop.h"
 #include "reading_handoff.h"
 #include "translations.h"
+#include "wayland_session.h"
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     // The font configuration is read on another core while the program connects to the window
     // system.
     karunel::FontConfigurationAhead fonts;
+    karunel::skipUnusedWaylandGraphics();
     QApplication app(argc, argv);
     // Its windows belong to its desktop entry (Wayland's app id, start-up feedback).
     QGuiApplication::setDesktopFileName(karunel::programDesktopId());

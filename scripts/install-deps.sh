@@ -13,10 +13,11 @@ build_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools libfontconfig-dev
 )
 # Running it. Qt's X11 platform plugin and its JPEG reader come with libqt6gui6, which
-# qt6-base-dev brings; the fonts are those the program's own font names are mapped to, and
-# one that draws Devanagari for the Hindi translation.
+# qt6-base-dev brings, and its Wayland plugin with qt6-wayland; the fonts are those the
+# program's own font names are mapped to, and one that draws Devanagari for the Hindi
+# translation.
 runtime_packages=(
-    fonts-dejavu-core fonts-noto-ui-core
+    qt6-wayland fonts-dejavu-core fonts-noto-ui-core
 )
 # Packing it: dpkg-shlibdeps finds the library packages the program depends on, and CPack
 # asks file(1) which of the packed files are programs.
@@ -24,12 +25,14 @@ package_packages=(
     dpkg-dev file
 )
 # Testing it: GoogleTest, the sanitizers' and fuzzer's runtime, the static checks, a private
-# X server with a window manager, the desktop-file, AppStream and MIME validators, and what
-# builds and checks the Debian package and its manual page.
+# X server with a window manager, two headless Wayland compositors (weston; sway, which draws
+# frames and hands out activation tokens), the desktop-file, AppStream and MIME validators,
+# and what builds and checks the Debian package and its manual page.
 test_packages=(
     libgtest-dev
     clang libclang-rt-14-dev clang-format clang-tidy clazy cppcheck valgrind
     xvfb xauth x11-utils xclip xdotool openbox poppler-utils
+    weston sway
     desktop-file-utils appstream shared-mime-info libxml2-utils
     lintian mandoc groff-base man-db
     libx11-dev libxdamage-dev

@@ -33,7 +33,8 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6prin
     grep -qE "(^|, )${package//+/\\+} \(>= [^)]+\)(,|$)" <<<"$depends" || { echo "Depends lacks $package" >&2; exit 1; }
 done
 ! grep -qE -- '-dev( |,|$)' <<<"$depends" || { echo "Depends names a development package" >&2; exit 1; }
-test "$(field Recommends)" = "fonts-dejavu-core, fonts-noto-ui-core"
+# The fonts, and the Wayland plugin that makes the program a native Wayland client.
+test "$(field Recommends)" = "fonts-dejavu-core, fonts-noto-ui-core, qt6-wayland"
 
 # Installed into an empty root: everything lands below /usr.
 root=$work/root

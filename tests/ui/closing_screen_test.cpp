@@ -7,11 +7,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QScreen>
+#include <QScrollArea>
 #include <QUrl>
 
 #include <optional>
@@ -37,6 +40,27 @@ private:
     }
 
 private slots:
+    // On a screen too small for it (a small screen, a large scale factor: run once more with
+    // QT_SCALE_FACTOR=2) the screen fits its screen and every control can be scrolled to.
+    void fitsItsScreen()
+    {
+        ClosingScreen &closing = program().ensureClosingScreen();
+        QVERIFY(QTest::qWaitForWindowExposed(&closing));
+        const QSize room = closing.screen()->availableSize();
+        const QSize whole(741, 315);
+        QVERIFY(closing.width() <= room.width() && closing.height() <= room.height());
+        auto *scroller = closing.findChild<QScrollArea *>(QStringLiteral("scroller"));
+        if (whole.width() <= room.width() && whole.height() <= room.height()) {
+            QVERIFY(!scroller);
+            QCOMPARE(closing.size(), whole);
+            return;
+        }
+        QVERIFY(scroller);
+        QCOMPARE(scroller->widget()->size(), whole);
+        QVERIFY(scroller->widget()->isAncestorOf(&control<QPushButton>(&closing, "exitButton")));
+        QCOMPARE(closing.maximumSize(), whole);
+    }
+
     void appealIsDrawnWhenTheScreenLoads_data()
     {
         QTest::addColumn<double>("fraction");
@@ -59,7 +83,9 @@ private slots:
         QCOMPARE(shown.text(), ClosingScreen::appeals()[static_cast<std::size_t>(appeal)]);
         QVERIFY(closing.isVisible());
         QVERIFY(closing.windowFlags() & Qt::WindowStaysOnTopHint);
-        QVERIFY(closing.testAttribute(Qt::WA_ShowWithoutActivating));
+        // Without the focus where the session lets a client show a window so (not on Wayland).
+        QCOMPARE(closing.testAttribute(Qt::WA_ShowWithoutActivating),
+            !QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
         // Shown again later, it keeps its appeal.
         m_desktop.fractions = {0.9};
         program().hideClosingScreen();

@@ -1,0 +1,109 @@
+#include "wayland_session.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <cstdint>
+#include <cstring>
+#include <dlfcn.h>
+
+namespace karunel {
+namespace {
+
+// The few calls of the Wayland client library that a look at the compositor's globals needs,
+// looked up at run time: the library is there whenever Qt's Wayland plugin is, and a start on
+// X11 never loads it.
+struct WaylandClient {
+    void *library = nullptr;
+    void *(*connect)(const char *) = nullptr;
+    void (*disconnect)(void *) = nullptr;
+    int (*roundtrip)(void *) = nullptr;
+    void *(*marshalConstructor)(void *, std::uint32_t, const void *, ...) = nullptr;
+    int (*addListener)(void *, void (**)(), void *) = nullptr;
+    void (*destroy)(void *) = nullptr;
+    const void *registryInterface = nullptr;
+
+    bool load()
+    {
+        library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return false;
+        connect = reinterpret_cast<decltype(connect)>(dlsym(library, "wl_display_connect"));
+        disconnect = reinterpret_cast<decltype(disconnect)>(dlsym(library, "wl_display_disconnect"));
+        roundtrip = reinterpret_cast<decltype(roundtrip)>(dlsym(library, "wl_display_roundtrip"));
+        marshalConstructor =
+            reinterpret_cast<decltype(marshalConstructor)>(dlsym(library, "wl_proxy_marshal_constructor"));
+        addListener = reinterpret_cast<decltype(addListener)>(dlsym(library, "wl_proxy_add_listener"));
+        destroy = reinterpret_cast<decltype(destroy)>(dlsym(library, "wl_proxy_destroy"));
+        registryInterface = dlsym(library, "wl_registry_interface");
+        return connect && disconnect && roundtrip && marshalConstructor && addListener && destroy
+            && registryInterface;
+    }
+    ~WaylandClient()
+    {
+        if (library)
+            dlclose(library);
+    }
+};
+
+// The registry's two events, in the order the protocol defines them.
+struct RegistryListener {
+    void (*global)(void *data, void *registry, std::uint32_t name, const char *interface, std::uint32_t version);
+    void (*globalRemove)(void *data, void *registry, std::uint32_t name);
+};
+
+constexpr std::uint32_t kGetRegistry = 1; // wl_display.get_registry
+
+// Whether the compositor offers to draw the frames of windows (xdg-decoration), asked on a
+// short connection of its own.
+bool compositorDrawsFrames()
+{
+    WaylandClient wayland;
+    if (!wayland.load())
+        return false;
+    void *display = wayland.connect(nullptr);
+    if (!display)
+        return false;
+    bool offered = false;
+    void *registry = wayland.marshalConstructor(display, kGetRegistry, wayland.registryInterface, nullptr);
+    static const RegistryListener listener{
+        [](void *data, void *, std::uint32_t, const char *interface, std::uint32_t) {
+            if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
+                *static_cast<bool *>(data) = true;
+        },
+        [](void *, void *, std::uint32_t) {},
+    };
+    if (registry) {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the library's listener type
+        wayland.addListener(registry, reinterpret_cast<void (**)()>(const_cast<RegistryListener *>(&listener)),
+            &offered);
+        wayland.roundtrip(display);
+        wayland.destroy(registry);
+    }
+    wayland.disconnect(display);
+    return offered;
+}
+
+// Whether the program is about to become a Wayland client, as Qt chooses its platform.
+bool startsOnWayland()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty())
+        return platform.startsWith("wayland");
+    return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+}
+
+} // namespace
+
+void skipUnusedWaylandGraphics()
+{
+    // A connection handed over by the parent (WAYLAND_SOCKET) can be taken only once: Qt's.
+    if (qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION")
+        || qEnvironmentVariableIsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION")
+        || qEnvironmentVariableIsSet("WAYLAND_SOCKET") || !startsOnWayland())
+        return;
+    if (compositorDrawsFrames())
+        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+}
+
+} // namespace karunel
