@@ -1,9 +1,9 @@
 #include "pdf_text.h"
 
 #include <QMap>
-#include <QtEndian>
 #include <QPaintEngine>
 #include <QRegularExpression>
+#include <QtEndian>
 
 #include <algorithm>
 #include <optional>
@@ -13,25 +13,28 @@ namespace karunel {
 
 class RunTextRecorder::Engine final : public QPaintEngine {
 public:
-    Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    Engine() : QPaintEngine(QPaintEngine::AllFeatures) { }
 
     bool begin(QPaintDevice * /*device*/) override { return true; }
     bool end() override { return true; }
-    void updateState(const QPaintEngineState & /*state*/) override {}
-    void drawPixmap(const QRectF & /*r*/, const QPixmap & /*pm*/, const QRectF & /*sr*/) override {}
+    void updateState(const QPaintEngineState & /*state*/) override { }
+    void drawPixmap(const QRectF & /*r*/, const QPixmap & /*pm*/, const QRectF & /*sr*/) override { }
     void drawImage(const QRectF & /*r*/, const QImage & /*pm*/, const QRectF & /*sr*/,
         Qt::ImageConversionFlags /*flags*/) override
+    { }
+    void drawPath(const QPainterPath & /*path*/) override { }
+    void drawPolygon(const QPointF * /*points*/, int /*pointCount*/, PolygonDrawMode /*mode*/) override { }
+    void drawTextItem(const QPointF & /*p*/, const QTextItem &textItem) override
     {
+        runs.append(textItem.text());
     }
-    void drawPath(const QPainterPath & /*path*/) override {}
-    void drawPolygon(const QPointF * /*points*/, int /*pointCount*/, PolygonDrawMode /*mode*/) override {}
-    void drawTextItem(const QPointF & /*p*/, const QTextItem &textItem) override { runs.append(textItem.text()); }
     Type type() const override { return QPaintEngine::User; }
 
     QStringList runs;
 };
 
-RunTextRecorder::RunTextRecorder(const QPaintDevice &like) : m_like(like), m_engine(std::make_unique<Engine>()) {}
+RunTextRecorder::RunTextRecorder(const QPaintDevice &like) : m_like(like), m_engine(std::make_unique<Engine>())
+{ }
 
 RunTextRecorder::~RunTextRecorder() = default;
 
@@ -171,7 +174,8 @@ QList<int> pagesOf(const PdfFile &file)
         return {};
     QList<int> numbers;
     const QString list = QString::fromLatin1(tree.mid(open + 1, close - open - 1));
-    for (const QRegularExpressionMatch &kid : QRegularExpression(QStringLiteral(R"((\d+) 0 R)")).globalMatch(list))
+    for (const QRegularExpressionMatch &kid :
+        QRegularExpression(QStringLiteral(R"((\d+) 0 R)")).globalMatch(list))
         numbers.append(kid.captured(1).toInt());
     return numbers;
 }
@@ -228,7 +232,8 @@ bool replaceContent(PdfFile &file, int page, const QStringList &runs)
         return false;
     const QByteArray lengthText = file.object(*lengthObject);
     const qsizetype lengthStart = lengthText.indexOf("obj\n") + 4;
-    const qsizetype length = lengthText.mid(lengthStart, lengthText.indexOf("\nendobj") - lengthStart).toLongLong();
+    const qsizetype length =
+        lengthText.mid(lengthStart, lengthText.indexOf("\nendobj") - lengthStart).toLongLong();
     if (lengthStart < 4 || length <= 0 || start + length > stream.size())
         return false;
     const bool compressed = stream.left(start).contains("/FlateDecode");
@@ -247,7 +252,8 @@ bool replaceContent(PdfFile &file, int page, const QStringList &runs)
     const QByteArray newData = compressed ? qCompress(*content).mid(4) : *content;
     file.objects.insert(*contents, stream.left(start) + newData + stream.mid(start + length));
     file.objects.insert(*lengthObject,
-        lengthText.left(lengthStart) + QByteArray::number(newData.size()) + lengthText.mid(lengthStart + QByteArray::number(length).size()));
+        lengthText.left(lengthStart) + QByteArray::number(newData.size())
+            + lengthText.mid(lengthStart + QByteArray::number(length).size()));
     return true;
 }
 
@@ -266,8 +272,10 @@ QByteArray withRunTexts(const QByteArray &pdf, const QList<QStringList> &runs)
     if (pages.size() != runs.size())
         return pdf;
     for (qsizetype n = 0; n < pages.size(); ++n) {
-        if (std::any_of(runs[n].begin(), runs[n].end(), needsActualText) && !replaceContent(*file, pages[n], runs[n]))
-            qWarning("Karunel: the text of page %lld of the PDF is left as Qt wrote it", static_cast<long long>(n + 1));
+        if (std::any_of(runs[n].begin(), runs[n].end(), needsActualText)
+            && !replaceContent(*file, pages[n], runs[n]))
+            qWarning("Karunel: the text of page %lld of the PDF is left as Qt wrote it",
+                static_cast<long long>(n + 1));
     }
     return written(*file);
 }

@@ -167,8 +167,8 @@ PagedDocument pagedFor(const QTextDocument &source, QPaintDevice &device)
     const qreal dpiScaleX = qreal(device.logicalDpiX()) / sourceDpiX;
     const qreal dpiScaleY = qreal(device.logicalDpiY()) / sourceDpiY;
     paged.pageNumberAt = QPointF(paged.body.width() - horizontalMargin * dpiScaleX,
-        paged.body.height() - verticalMargin * dpiScaleY + QFontMetrics(document.defaultFont(), &device).ascent()
-            + 5 * device.logicalDpiY() / 72.0);
+        paged.body.height() - verticalMargin * dpiScaleY
+            + QFontMetrics(document.defaultFont(), &device).ascent() + 5 * device.logicalDpiY() / 72.0);
     document.setPageSize(paged.body.size());
     keepHeadingsWithTheirText(document);
     return paged;

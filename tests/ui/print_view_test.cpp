@@ -53,9 +53,9 @@ QStringList headings()
     QStringList texts;
     for (const char *caption : {"Sun Sign Details", "Positive Traits", "Negative Traits", "Karunel Results"})
         texts << QCoreApplication::translate("karunel::ResultWindow", caption);
-    for (const char *heading : {"Benefits of Rudraksh", "Do 's  for keeping Rudraksh", "Dont 's  for keeping Rudraksh",
-             "Rudraksha Name", "Interpretation", "Symbol Of", "Ruling Planet", "Body Parts", "Ailments", "Mantras",
-             "Day To Wear", "Rituals To Wear", "Number"})
+    for (const char *heading : {"Benefits of Rudraksh", "Do 's  for keeping Rudraksh",
+             "Dont 's  for keeping Rudraksh", "Rudraksha Name", "Interpretation", "Symbol Of", "Ruling Planet",
+             "Body Parts", "Ailments", "Mantras", "Day To Wear", "Rituals To Wear", "Number"})
         texts << QCoreApplication::translate("BeadReport", heading).simplified();
     for (const BeadRecord &bead : beadCatalogue())
         texts << shownText("BeadReport", bead.name).simplified();
@@ -128,7 +128,8 @@ private slots:
         QTest::addColumn<QString>("sign");
         for (const bool inHindi : {false, true})
             for (const SunSignRecord &sign : sunSignTable())
-                QTest::addRow("%s %s", inHindi ? "hi" : "en", qPrintable(fromEngine(sign.name))) << inHindi << fromEngine(sign.name);
+                QTest::addRow("%s %s", inHindi ? "hi" : "en", qPrintable(fromEngine(sign.name)))
+                    << inHindi << fromEngine(sign.name);
     }
     void noPageEndsWithAHeading()
     {
@@ -142,7 +143,8 @@ private slots:
             QStringList lines = pages[n].split(QLatin1Char('\n'));
             lines.removeIf([](const QString &line) { return line.trimmed().isEmpty(); });
             QCOMPARE(lines.takeLast().trimmed(), QString::number(n + 1)); // its number at the foot
-            QVERIFY2(lines.isEmpty() || !heads.contains(lines.constLast().simplified()), qPrintable(lines.value(lines.size() - 1)));
+            QVERIFY2(lines.isEmpty() || !heads.contains(lines.constLast().simplified()),
+                qPrintable(lines.value(lines.size() - 1)));
         }
     }
 
