@@ -172,10 +172,10 @@ QList<int> pagesOf(const PdfFile &file)
     const qsizetype close = tree.indexOf(']', open);
     if (kids < 0 || open < 0 || close < 0)
         return {};
+    static const QRegularExpression reference(QStringLiteral(R"((\d+) 0 R)"));
     QList<int> numbers;
     const QString list = QString::fromLatin1(tree.mid(open + 1, close - open - 1));
-    for (const QRegularExpressionMatch &kid :
-        QRegularExpression(QStringLiteral(R"((\d+) 0 R)")).globalMatch(list))
+    for (const QRegularExpressionMatch &kid : reference.globalMatch(list))
         numbers.append(kid.captured(1).toInt());
     return numbers;
 }
