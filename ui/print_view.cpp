@@ -3,17 +3,29 @@
 #include "atomic_write.h"
 #include "engine_text.h"
 #include "look.h"
+#include "pdf_text.h"
 #include "pictures.h"
 #include "program_info.h"
 #include "report_view.h"
 #include "sign_fields.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
+
+// The resolution Qt lays out a document at when it has no device of its own: the one that
+// QTextDocument::print measures a page's margins in.
+Q_GUI_EXPORT int qt_defaultDpiX(); // NOLINT(readability-identifier-naming)
+Q_GUI_EXPORT int qt_defaultDpiY(); // NOLINT(readability-identifier-naming)
 
 namespace karunel {
 namespace {
@@ -83,6 +95,127 @@ void writeSignDetails(QTextCursor &cursor, const SunSignRecord &sign)
     }
 }
 
+// A caption or a heading: a line of bold text alone, outside the table of details.
+bool isHeading(const QTextBlock &block)
+{
+    if (block.text().trimmed().isEmpty() || QTextCursor(block).currentTable())
+        return false;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat format = it.fragment().charFormat();
+        if (format.isImageFormat() || format.fontWeight() < QFont::Bold)
+            return false;
+    }
+    return true;
+}
+
+// The page the block's first line is on, in a laid-out document with pages.
+int pageOf(const QTextBlock &block)
+{
+    const QTextDocument &document = *block.document();
+    const QRectF box = document.documentLayout()->blockBoundingRect(block); // lays it out first
+    const QTextLayout &layout = *block.layout();
+    const qreal top = layout.lineCount() > 0 ? layout.position().y() + layout.lineAt(0).y() : box.top();
+    return static_cast<int>(top / document.pageSize().height());
+}
+
+// A heading never ends a page: one whose first line of content (past empty lines and any
+// headings right below it) falls on the next page starts that page itself.
+void keepHeadingsWithTheirText(QTextDocument &document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (!isHeading(block))
+            continue;
+        QTextBlock content = block.next();
+        while (content.isValid() && (isHeading(content) || content.text().trimmed().isEmpty()))
+            content = content.next();
+        if (!content.isValid())
+            return;
+        if (pageOf(block) < pageOf(content)) {
+            QTextBlockFormat newPage;
+            newPage.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(block).mergeBlockFormat(newPage);
+        }
+        block = content;
+    }
+}
+
+// The document laid out on the device's pages as QTextDocument::print lays out a document
+// without pages of its own (2 cm margins inside the page's own, its number at the foot of
+// each page), with every heading on the page of its text.
+struct PagedDocument {
+    std::unique_ptr<QTextDocument> document;
+    QRectF body;
+    QPointF pageNumberAt;
+};
+
+PagedDocument pagedFor(const QTextDocument &source, QPaintDevice &device)
+{
+    PagedDocument paged{std::unique_ptr<QTextDocument>(source.clone()), {}, {}};
+    QTextDocument &document = *paged.document;
+    document.documentLayout()->setPaintDevice(&device);
+    const int sourceDpiX = qt_defaultDpiX();
+    const int sourceDpiY = qt_defaultDpiY();
+    const int horizontalMargin = static_cast<int>((2 / 2.54) * sourceDpiX);
+    const int verticalMargin = static_cast<int>((2 / 2.54) * sourceDpiY);
+    QTextFrameFormat frame = document.rootFrame()->frameFormat();
+    frame.setLeftMargin(horizontalMargin);
+    frame.setTopMargin(verticalMargin);
+    frame.setRightMargin(horizontalMargin);
+    frame.setBottomMargin(verticalMargin);
+    document.rootFrame()->setFrameFormat(frame);
+    paged.body = QRectF(0, 0, device.width(), device.height());
+    const qreal dpiScaleX = qreal(device.logicalDpiX()) / sourceDpiX;
+    const qreal dpiScaleY = qreal(device.logicalDpiY()) / sourceDpiY;
+    paged.pageNumberAt = QPointF(paged.body.width() - horizontalMargin * dpiScaleX,
+        paged.body.height() - verticalMargin * dpiScaleY
+            + QFontMetrics(document.defaultFont(), &device).ascent() + 5 * device.logicalDpiY() / 72.0);
+    document.setPageSize(paged.body.size());
+    keepHeadingsWithTheirText(document);
+    return paged;
+}
+
+void paintPage(QPainter &painter, const PagedDocument &paged, int page)
+{
+    painter.save();
+    const QRectF &body = paged.body;
+    painter.translate(body.left(), body.top() - (page - 1) * body.height());
+    const QRectF view(0, (page - 1) * body.height(), body.width(), body.height());
+    painter.setClipRect(view);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = view;
+    // Text without a colour of its own is black on paper, whatever the desktop's palette.
+    context.palette.setColor(QPalette::Text, Qt::black);
+    paged.document->documentLayout()->draw(&painter, context);
+
+    painter.setClipping(false);
+    painter.setFont(QFont(paged.document->defaultFont()));
+    const QString number = QString::number(page);
+    painter.drawText(qRound(paged.pageNumberAt.x() - painter.fontMetrics().horizontalAdvance(number)),
+        qRound(paged.pageNumberAt.y() + view.top()), number);
+    painter.restore();
+}
+
+// Paints the document's pages on the PDF; gives the text of each run of glyphs painted, page by
+// page, in the order the PDF holds them.
+QList<QStringList> paintPages(const QTextDocument &source, QPdfWriter &pdf)
+{
+    const PagedDocument paged = pagedFor(source, pdf);
+    RunTextRecorder recorder(pdf);
+    QList<QStringList> runs;
+    QPainter painter(&pdf);
+    if (!painter.isActive())
+        return {};
+    for (int page = 1; page <= paged.document->pageCount(); ++page) {
+        if (page > 1)
+            pdf.newPage();
+        paintPage(painter, paged, page);
+        QPainter notes(&recorder);
+        paintPage(notes, paged, page);
+        runs.append(recorder.takeRuns());
+    }
+    return runs;
+}
+
 } // namespace
 
 std::unique_ptr<QTextDocument> printableReading(const SunSignRecord &shown, const QString &sign)
@@ -110,18 +243,21 @@ QPageSize paperForLocale()
 
 bool writePdf(const QTextDocument &document, const QString &path, QString *error)
 {
+    QByteArray written;
+    QList<QStringList> runs;
+    {
+        QBuffer buffer(&written);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setPageSize(paperForLocale());
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        pdf.setTitle(QCoreApplication::translate("karunel::PrintView", "Karunel reading"));
+        pdf.setCreator(programTitleWithVersion());
+        runs = paintPages(document, pdf);
+    }
+    const QByteArray searchable = withRunTexts(written, runs);
     return writeAtomically(
-        path,
-        [&document](QIODevice &file) {
-            QPdfWriter pdf(&file);
-            pdf.setPageSize(paperForLocale());
-            pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-            pdf.setTitle(QCoreApplication::translate("karunel::PrintView", "Karunel reading"));
-            pdf.setCreator(programTitleWithVersion());
-            document.print(&pdf);
-            return true; // a failed write shows in the file's state, which the commit checks
-        },
-        error);
+        path, [&searchable](QIODevice &file) { return file.write(searchable) == searchable.size(); }, error);
 }
 
 } // namespace karunel

@@ -3,6 +3,9 @@
 #include "../support/program_test.h"
 #include "../support/read_only.h"
 
+#include "bead_catalogue.h"
+#include "engine_text.h"
+#include "look.h"
 #include "print_view.h"
 #include "sun_sign.h"
 
@@ -13,17 +16,50 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTranslator>
 
 using namespace karunel;
 
 namespace {
 
-QString pdfText(const QString &path)
+// The text a reader gets out of the PDF, page by page, as pdftotext gives it: in the order of
+// reading, or with -raw in the order drawn, every letter kept as drawn (the default joins
+// a word broken at a hyphen, "wind-" and "swept", into one).
+QStringList pdfPages(const QString &path, const QStringList &options = {})
 {
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"), options + QStringList{path, QStringLiteral("-")});
     pdftotext.waitForFinished(30000);
-    return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.constLast().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+QString pdfText(const QString &path) { return pdfPages(path).join(QLatin1Char(' ')).simplified(); }
+
+// The text as a reader copies it out of the PDF and pastes it, lines joined, in the form
+// searching compares ("fi" for the one glyph of the ligature).
+QString copiedText(const QString &path)
+{
+    QString text = pdfPages(path, {QStringLiteral("-raw")}).join(QLatin1Char('\n'));
+    text.replace(QStringLiteral("-\n"), QStringLiteral("-"));
+    return text.simplified().normalized(QString::NormalizationForm_KC);
+}
+
+// Every text of the reading that heads what follows it.
+QStringList headings()
+{
+    QStringList texts;
+    for (const char *caption : {"Sun Sign Details", "Positive Traits", "Negative Traits", "Karunel Results"})
+        texts << QCoreApplication::translate("karunel::ResultWindow", caption);
+    for (const char *heading : {"Benefits of Rudraksh", "Do 's  for keeping Rudraksh",
+             "Dont 's  for keeping Rudraksh", "Rudraksha Name", "Interpretation", "Symbol Of", "Ruling Planet",
+             "Body Parts", "Ailments", "Mantras", "Day To Wear", "Rituals To Wear", "Number"})
+        texts << QCoreApplication::translate("BeadReport", heading).simplified();
+    for (const BeadRecord &bead : beadCatalogue())
+        texts << shownText("BeadReport", bead.name).simplified();
+    return texts;
 }
 
 } // namespace
@@ -31,7 +67,87 @@ QString pdfText(const QString &path)
 class PrintViewTest : public ProgramTest {
     Q_OBJECT
 
+private:
+    QTranslator m_hindi;
+
+    // The reading of the sign exported as PDF from its result window, in Hindi or English.
+    QString exportedPdf(const QTemporaryDir &dir, const QString &sign, bool inHindi)
+    {
+        if (inHindi)
+            QCoreApplication::installTranslator(&m_hindi);
+        ResultWindow &result = shownReading(sign);
+        const QString path = dir.filePath(sign + QStringLiteral(".pdf"));
+        m_desktop.savePaths = {path};
+        control<QAction>(&result, "exportPdfAction").trigger();
+        return path;
+    }
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_hindi.load(QStringLiteral(":/i18n/karunel_hi.qm")));
+        setUpLook(); // the program's fonts, Devanagari's among them
+    }
+
+    void cleanup()
+    {
+        ProgramTest::cleanup();
+        QCoreApplication::removeTranslator(&m_hindi);
+    }
+
+    // Search and copying find every word as written: Devanagari's conjuncts and vowel signs,
+    // which the font draws as glyphs of their own, come back as the letters they are made of.
+    void pdfGivesBackItsText_data()
+    {
+        QTest::addColumn<bool>("inHindi");
+        QTest::addColumn<QString>("bead");
+        QTest::newRow("English") << false << QStringLiteral("Rudraksha");
+        QTest::newRow("Hindi") << true << QStringLiteral("रुद्राक्ष");
+    }
+    void pdfGivesBackItsText()
+    {
+        QFETCH(bool, inHindi);
+        QFETCH(QString, bead);
+        QTemporaryDir dir;
+        const QString text = copiedText(exportedPdf(dir, QStringLiteral("Leo"), inHindi));
+        const SunSignRecord &leo = sunSignTable()[4];
+        const QString sign = shownText("SunSignTable", leo.name);
+        const QString sentence = QCoreApplication::translate(
+            "BeadReport", "3.Rudraksh beads have many medicinal and spiritual properties.");
+        const QString paragraph = shownText("SunSignTable", leo.positiveTraits).simplified();
+        QCOMPARE(sign.front().unicode() >= 0x0900, inHindi);
+        for (const QString &part : {sign, bead, sentence, paragraph})
+            QVERIFY2(text.contains(part.normalized(QString::NormalizationForm_KC)), qPrintable(part.left(60)));
+    }
+
+    // Every heading shares its page with the first line of what it heads, in both languages,
+    // whatever the length of each sign's texts.
+    void noPageEndsWithAHeading_data()
+    {
+        QTest::addColumn<bool>("inHindi");
+        QTest::addColumn<QString>("sign");
+        for (const bool inHindi : {false, true})
+            for (const SunSignRecord &sign : sunSignTable())
+                QTest::addRow("%s %s", inHindi ? "hi" : "en", qPrintable(fromEngine(sign.name)))
+                    << inHindi << fromEngine(sign.name);
+    }
+    void noPageEndsWithAHeading()
+    {
+        QFETCH(bool, inHindi);
+        QFETCH(QString, sign);
+        QTemporaryDir dir;
+        const QStringList pages = pdfPages(exportedPdf(dir, sign, inHindi));
+        QVERIFY(pages.size() >= 3);
+        const QStringList heads = headings();
+        for (qsizetype n = 0; n < pages.size(); ++n) {
+            QStringList lines = pages[n].split(QLatin1Char('\n'));
+            lines.removeIf([](const QString &line) { return line.trimmed().isEmpty(); });
+            QCOMPARE(lines.takeLast().trimmed(), QString::number(n + 1)); // its number at the foot
+            QVERIFY2(lines.isEmpty() || !heads.contains(lines.constLast().simplified()),
+                qPrintable(lines.value(lines.size() - 1)));
+        }
+    }
+
     void fileMenuOffersPrintAndPdf()
     {
         ResultWindow &result = shownReading(program(), QStringLiteral("Leo"));
