@@ -1123,116 +1123,6 @@
     </message>
 </context>
 <context>
-    <name>karunel::HelpMenu</name>
-    <message>
-        <source>&amp;Help</source>
-        <translation>सहायता (&amp;H)</translation>
-    </message>
-    <message>
-        <source>&amp;Online Help</source>
-        <translation>ऑनलाइन सहायता (&amp;O)</translation>
-    </message>
-    <message>
-        <source>&amp;Visit Us Online</source>
-        <translation>हमारी वेबसाइट पर जाएँ (&amp;V)</translation>
-    </message>
-    <message>
-        <source>Check for Software &amp;Update</source>
-        <translation>सॉफ़्टवेयर अपडेट जाँचें (&amp;U)</translation>
-    </message>
-    <message>
-        <source>&amp;About Software</source>
-        <translation>सॉफ़्टवेयर के बारे में (&amp;A)</translation>
-    </message>
-</context>
-<context>
-    <name>karunel::PrintView</name>
-    <message>
-        <source>Karunel reading</source>
-        <translation>Karunel फलादेश</translation>
-    </message>
-</context>
-<context>
-    <name>karunel::QtDesktop</name>
-    <message>
-        <source>OK</source>
-        <translation>ठीक है</translation>
-    </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>हाँ (&amp;Y)</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>नहीं (&amp;N)</translation>
-    </message>
-</context>
-<context>
-    <name>karunel::Referral</name>
-    <message>
-        <source>Your Name</source>
-        <translation>आपका नाम</translation>
-    </message>
-    <message>
-        <source>Please Enter Your Name</source>
-        <translation>कृपया अपना नाम लिखें</translation>
-    </message>
-    <message>
-        <source>Your Email Address</source>
-        <translation>आपका ईमेल पता</translation>
-    </message>
-    <message>
-        <source>Please Enter Your Email</source>
-        <translation>कृपया अपना ईमेल पता लिखें</translation>
-    </message>
-    <message>
-        <source>Your Message</source>
-        <translation>आपका संदेश</translation>
-    </message>
-    <message>
-        <source>Please Enter Your Message</source>
-        <translation>कृपया अपना संदेश लिखें</translation>
-    </message>
-    <message>
-        <source>Friend&apos;s Name</source>
-        <translation>मित्र का नाम</translation>
-    </message>
-    <message>
-        <source>Please Enter Your Friend&apos;s Name</source>
-        <translation>कृपया अपने मित्र का नाम लिखें</translation>
-    </message>
-    <message>
-        <source>Friend&apos;s Email Address</source>
-        <translation>मित्र का ईमेल पता</translation>
-    </message>
-    <message>
-        <source>Please Enter Your Friend&apos;s Email</source>
-        <translation>कृपया अपने मित्र का ईमेल पता लिखें</translation>
-    </message>
-    <message>
-        <source>Please Enter Distinct Email Addresses</source>
-        <translation>कृपया दो अलग-अलग ईमेल पते लिखें</translation>
-    </message>
-    <message>
-        <source>Please Enter Proper Email Address</source>
-        <translation>कृपया सही ईमेल पता लिखें</translation>
-    </message>
-</context>
-<context>
-    <name>karunel::StartUp</name>
-    <message>
-        <source>Application is already running</source>
-        <translation>यह प्रोग्राम पहले से चल रहा है</translation>
-    </message>
-</context>
-<context>
-    <name>karunel::UpdateReminder</name>
-    <message>
-        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation>इस सॉफ़्टवेयर का नया अपडेट उपलब्ध हो सकता है।<byte value="xd"/>क्या आप अपडेट की जाँच करना चाहेंगे?</translation>
-    </message>
-</context>
-<context>
     <name>karunel::AboutWindow</name>
     <message>
         <source>Karunel gives you the benefits of using Rudraksh beads based on astrology and zodiac signs. These beads are said to have many medicinal and spiritual properties that can help you overcome many problems in life. All rights to this software are reserved by its publisher.</source>
@@ -1324,6 +1214,359 @@
     <message>
         <source>Email Address Cannot Contain Space</source>
         <translation>ईमेल पते में स्पेस नहीं हो सकता</translation>
+    </message>
+</context>
+<context>
+    <name>karunel::CommandLine</name>
+    <message>
+        <source>The platform plugin: xcb, wayland, offscreen ...</source>
+        <translation>प्लैटफ़ॉर्म प्लगइन: xcb, wayland, offscreen ...</translation>
+    </message>
+    <message>
+        <source>Path to the platform plugins.</source>
+        <translation>प्लैटफ़ॉर्म प्लगइन किस फ़ोल्डर में हैं।</translation>
+    </message>
+    <message>
+        <source>Platform theme.</source>
+        <translation>प्लैटफ़ॉर्म की थीम।</translation>
+    </message>
+    <message>
+        <source>Additional plugins to load, can be specified multiple times.</source>
+        <translation>और प्लगइन जिन्हें लोड करना है; यह विकल्प कई बार दिया जा सकता है।</translation>
+    </message>
+    <message>
+        <source>Window geometry for the main window, like 100x100+50+50.</source>
+        <translation>मुख्य विंडो का आकार और जगह, जैसे 100x100+50+50।</translation>
+    </message>
+    <message>
+        <source>The same as --qwindowgeometry, on X11.</source>
+        <translation>X11 पर --qwindowgeometry जैसा ही।</translation>
+    </message>
+    <message>
+        <source>Default window icon.</source>
+        <translation>विंडो का आइकन।</translation>
+    </message>
+    <message>
+        <source>The same as --qwindowicon, on X11.</source>
+        <translation>X11 पर --qwindowicon जैसा ही।</translation>
+    </message>
+    <message>
+        <source>Title of the first window.</source>
+        <translation>पहली विंडो का शीर्षक।</translation>
+    </message>
+    <message>
+        <source>The same as --qwindowtitle, on X11.</source>
+        <translation>X11 पर --qwindowtitle जैसा ही।</translation>
+    </message>
+    <message>
+        <source>Lays out every window from right to left.</source>
+        <translation>हर विंडो को दाएँ से बाएँ सजाता है।</translation>
+    </message>
+    <message>
+        <source>Restores the application from an earlier session.</source>
+        <translation>प्रोग्राम को पिछले सत्र की स्थिति में लौटाता है।</translation>
+    </message>
+    <message>
+        <source>Activates the QML/JS debugger; not used by Karunel.</source>
+        <translation>QML/JS डीबगर चालू करता है; Karunel इसका इस्तेमाल नहीं करता।</translation>
+    </message>
+    <message>
+        <source>The widget style.</source>
+        <translation>विंडो के नियंत्रणों की शैली।</translation>
+    </message>
+    <message>
+        <source>A style sheet for every window.</source>
+        <translation>हर विंडो के लिए एक स्टाइल शीट।</translation>
+    </message>
+    <message>
+        <source>Prints how many widgets were made and left at the end.</source>
+        <translation>अंत में बताता है कि कितने विजेट बने और कितने बचे रहे।</translation>
+    </message>
+    <message>
+        <source>The X11 display to connect to.</source>
+        <translation>किस X11 डिस्प्ले से जुड़ना है।</translation>
+    </message>
+    <message>
+        <source>The X11 resource name of the windows.</source>
+        <translation>विंडो का X11 रिसोर्स नाम।</translation>
+    </message>
+    <message>
+        <source>The X11 visual to use.</source>
+        <translation>कौन-सा X11 विज़ुअल इस्तेमाल करना है।</translation>
+    </message>
+    <message>
+        <source>Never grabs the mouse or keyboard (X11).</source>
+        <translation>माउस या कीबोर्ड को कभी अपने कब्ज़े में नहीं लेता (X11)।</translation>
+    </message>
+    <message>
+        <source>Grabs the mouse and keyboard as usual, even in a debugger (X11).</source>
+        <translation>डीबगर में भी, हमेशा की तरह माउस और कीबोर्ड को अपने कब्ज़े में लेता है (X11)।</translation>
+    </message>
+    <message>
+        <source>Synchronous X11 calls, for debugging.</source>
+        <translation>डीबग करने के लिए X11 कॉल एक-एक करके, जवाब का इंतज़ार करते हुए।</translation>
+    </message>
+    <message>
+        <source>Sun sign and Rudraksha bead readings</source>
+        <translation>सूर्य राशि और रुद्राक्ष फलादेश</translation>
+    </message>
+    <message>
+        <source>A saved reading (.bsr) to open</source>
+        <translation>सहेजा गया फलादेश (.bsr) जिसे खोलना है</translation>
+    </message>
+    <message>
+        <source>[reading]</source>
+        <translation>[फलादेश]</translation>
+    </message>
+</context>
+<context>
+    <name>karunel::FileError</name>
+    <message>
+        <source>You have no permission to write there.</source>
+        <translation>आपको वहाँ लिखने की अनुमति नहीं है।</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>डिस्क भर गई है।</translation>
+    </message>
+    <message>
+        <source>Your share of the disk (quota) is used up.</source>
+        <translation>डिस्क पर आपके हिस्से की जगह (कोटा) पूरी हो गई है।</translation>
+    </message>
+    <message>
+        <source>The disk or folder is read-only.</source>
+        <translation>यह डिस्क या फ़ोल्डर सिर्फ़ पढ़ने के लिए है, इसमें लिखा नहीं जा सकता।</translation>
+    </message>
+    <message>
+        <source>The folder does not exist; it may have been moved or deleted.</source>
+        <translation>फ़ोल्डर मौजूद नहीं है; हो सकता है उसे कहीं और ले जाया गया हो या मिटा दिया गया हो।</translation>
+    </message>
+    <message>
+        <source>Part of the path is not a folder.</source>
+        <translation>रास्ते का एक हिस्सा फ़ोल्डर नहीं है।</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>फ़ाइल का नाम बहुत लंबा है।</translation>
+    </message>
+    <message>
+        <source>A folder has that name.</source>
+        <translation>इस नाम का एक फ़ोल्डर पहले से है।</translation>
+    </message>
+    <message>
+        <source>The disk could not be read or written (input/output error).</source>
+        <translation>डिस्क पढ़ी या लिखी नहीं जा सकी (इनपुट/आउटपुट की गड़बड़ी)।</translation>
+    </message>
+    <message>
+        <source>The file is too large.</source>
+        <translation>फ़ाइल बहुत बड़ी है।</translation>
+    </message>
+    <message>
+        <source>Too many files are open.</source>
+        <translation>बहुत सारी फ़ाइलें खुली हैं।</translation>
+    </message>
+    <message>
+        <source>The file is in use.</source>
+        <translation>फ़ाइल अभी इस्तेमाल में है।</translation>
+    </message>
+    <message>
+        <source>The path has too many symbolic links.</source>
+        <translation>रास्ते में बहुत सारे सिम्बॉलिक लिंक हैं।</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>पर्याप्त मेमोरी नहीं है।</translation>
+    </message>
+</context>
+<context>
+    <name>karunel::HelpMenu</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>सहायता (&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>ऑनलाइन सहायता (&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <translation>हमारी वेबसाइट पर जाएँ (&amp;V)</translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation>सॉफ़्टवेयर अपडेट जाँचें (&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation>सॉफ़्टवेयर के बारे में (&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>karunel::MainWindow</name>
+    <message>
+        <source>The most popular astrology discussion forum on the web! Click here to visit %1 now</source>
+        <translation>वेब का सबसे लोकप्रिय ज्योतिष चर्चा मंच! अभी %1 पर जाने के लिए यहाँ क्लिक करें</translation>
+    </message>
+    <message>
+        <source>Opens the forum in your browser</source>
+        <translation>चर्चा मंच को आपके ब्राउज़र में खोलता है</translation>
+    </message>
+    <message>
+        <source>&amp;Open Previously Saved Reading</source>
+        <translation>पहले सहेजा गया फलादेश खोलें (&amp;O)</translation>
+    </message>
+    <message>
+        <source>Enter your name and date of birth to get your Karunel Reading!</source>
+        <translation>अपना Karunel फलादेश पाने के लिए अपना नाम और जन्म तिथि भरें!</translation>
+    </message>
+    <message>
+        <source>Personal Details</source>
+        <translation>व्यक्तिगत विवरण</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>Birth Day</source>
+        <translation>जन्म तिथि</translation>
+    </message>
+    <message>
+        <source>Birth day</source>
+        <translation>जन्म का दिन</translation>
+    </message>
+    <message>
+        <source>Birth month</source>
+        <translation>जन्म का महीना</translation>
+    </message>
+    <message>
+        <source>Birth year</source>
+        <translation>जन्म का वर्ष</translation>
+    </message>
+    <message>
+        <source>&amp;Get My Karunel Reading</source>
+        <translation>मेरा Karunel फलादेश पाएँ (&amp;G)</translation>
+    </message>
+    <message>
+        <source>Offers</source>
+        <translation>ऑफ़र</translation>
+    </message>
+    <message>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
+        <translation>इस सॉफ़्टवेयर पर हमारे साथ अपनी साइट का ब्रांड भी लगाएँ। अपने पाठकों का जुड़ाव और अपनी साइट का ट्रैफ़िक बढ़ाएँ। यहाँ अपनी साइट का नाम और लिंक लगाएँ। विवरण के लिए &quot;सहायता&quot; देखें। को-ब्रांडिंग की अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
+        <translation>घर बैठे व्यवसाय का अवसर। अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन कमाई करें। यह सॉफ़्टवेयर पूरी तरह अपनी वेबसाइट के ब्रांड के साथ पाएँ। अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
+    </message>
+    <message>
+        <source>Opens the offer in your browser</source>
+        <translation>ऑफ़र को आपके ब्राउज़र में खोलता है</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>फ़ाइल (&amp;F)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>बाहर निकलें (&amp;X)</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation>कृपया अपना नाम लिखें</translation>
+    </message>
+    <message>
+        <source>Please Enter Correct Date Or Month!</source>
+        <translation>कृपया सही तिथि या महीना चुनें!</translation>
+    </message>
+    <message>
+        <source>Please Enter Correct Date Or Month !</source>
+        <translation>कृपया सही तिथि या महीना चुनें!</translation>
+    </message>
+    <message>
+        <source>Select the source file</source>
+        <translation>सहेजे गए फलादेश की फ़ाइल चुनें</translation>
+    </message>
+    <message>
+        <source>Karunel (*.bsr)</source>
+        <translation>Karunel फलादेश (*.bsr)</translation>
+    </message>
+    <message>
+        <source>Please Check The File.</source>
+        <translation>कृपया फ़ाइल जाँच लें।</translation>
+    </message>
+</context>
+<context>
+    <name>karunel::PrintView</name>
+    <message>
+        <source>Karunel reading</source>
+        <translation>Karunel फलादेश</translation>
+    </message>
+</context>
+<context>
+    <name>karunel::QtDesktop</name>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>हाँ (&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>नहीं (&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>karunel::Referral</name>
+    <message>
+        <source>Your Name</source>
+        <translation>आपका नाम</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation>कृपया अपना नाम लिखें</translation>
+    </message>
+    <message>
+        <source>Your Email Address</source>
+        <translation>आपका ईमेल पता</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Email</source>
+        <translation>कृपया अपना ईमेल पता लिखें</translation>
+    </message>
+    <message>
+        <source>Your Message</source>
+        <translation>आपका संदेश</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Message</source>
+        <translation>कृपया अपना संदेश लिखें</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Name</source>
+        <translation>मित्र का नाम</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Name</source>
+        <translation>कृपया अपने मित्र का नाम लिखें</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Email Address</source>
+        <translation>मित्र का ईमेल पता</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Email</source>
+        <translation>कृपया अपने मित्र का ईमेल पता लिखें</translation>
+    </message>
+    <message>
+        <source>Please Enter Distinct Email Addresses</source>
+        <translation>कृपया दो अलग-अलग ईमेल पते लिखें</translation>
+    </message>
+    <message>
+        <source>Please Enter Proper Email Address</source>
+        <translation>कृपया सही ईमेल पता लिखें</translation>
     </message>
 </context>
 <context>
@@ -1470,98 +1713,17 @@
     </message>
 </context>
 <context>
-    <name>karunel::MainWindow</name>
+    <name>karunel::StartUp</name>
     <message>
-        <source>The most popular astrology discussion forum on the web! Click here to visit %1 now</source>
-        <translation>वेब का सबसे लोकप्रिय ज्योतिष चर्चा मंच! अभी %1 पर जाने के लिए यहाँ क्लिक करें</translation>
+        <source>Application is already running</source>
+        <translation>यह प्रोग्राम पहले से चल रहा है</translation>
     </message>
+</context>
+<context>
+    <name>karunel::UpdateReminder</name>
     <message>
-        <source>Opens the forum in your browser</source>
-        <translation>चर्चा मंच को आपके ब्राउज़र में खोलता है</translation>
-    </message>
-    <message>
-        <source>&amp;Open Previously Saved Reading</source>
-        <translation>पहले सहेजा गया फलादेश खोलें (&amp;O)</translation>
-    </message>
-    <message>
-        <source>Enter your name and date of birth to get your Karunel Reading!</source>
-        <translation>अपना Karunel फलादेश पाने के लिए अपना नाम और जन्म तिथि भरें!</translation>
-    </message>
-    <message>
-        <source>Personal Details</source>
-        <translation>व्यक्तिगत विवरण</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>नाम</translation>
-    </message>
-    <message>
-        <source>Birth Day</source>
-        <translation>जन्म तिथि</translation>
-    </message>
-    <message>
-        <source>Birth day</source>
-        <translation>जन्म का दिन</translation>
-    </message>
-    <message>
-        <source>Birth month</source>
-        <translation>जन्म का महीना</translation>
-    </message>
-    <message>
-        <source>Birth year</source>
-        <translation>जन्म का वर्ष</translation>
-    </message>
-    <message>
-        <source>&amp;Get My Karunel Reading</source>
-        <translation>मेरा Karunel फलादेश पाएँ (&amp;G)</translation>
-    </message>
-    <message>
-        <source>Offers</source>
-        <translation>ऑफ़र</translation>
-    </message>
-    <message>
-        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
-        <translation>इस सॉफ़्टवेयर पर हमारे साथ अपनी साइट का ब्रांड भी लगाएँ। अपने पाठकों का जुड़ाव और अपनी साइट का ट्रैफ़िक बढ़ाएँ। यहाँ अपनी साइट का नाम और लिंक लगाएँ। विवरण के लिए &quot;सहायता&quot; देखें। को-ब्रांडिंग की अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
-    </message>
-    <message>
-        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>घर बैठे व्यवसाय का अवसर। अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन कमाई करें। यह सॉफ़्टवेयर पूरी तरह अपनी वेबसाइट के ब्रांड के साथ पाएँ। अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
-    </message>
-    <message>
-        <source>Opens the offer in your browser</source>
-        <translation>ऑफ़र को आपके ब्राउज़र में खोलता है</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>फ़ाइल (&amp;F)</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>बाहर निकलें (&amp;X)</translation>
-    </message>
-    <message>
-        <source>Please Enter Your Name</source>
-        <translation>कृपया अपना नाम लिखें</translation>
-    </message>
-    <message>
-        <source>Please Enter Correct Date Or Month!</source>
-        <translation>कृपया सही तिथि या महीना चुनें!</translation>
-    </message>
-    <message>
-        <source>Please Enter Correct Date Or Month !</source>
-        <translation>कृपया सही तिथि या महीना चुनें!</translation>
-    </message>
-    <message>
-        <source>Select the source file</source>
-        <translation>सहेजे गए फलादेश की फ़ाइल चुनें</translation>
-    </message>
-    <message>
-        <source>Karunel (*.bsr)</source>
-        <translation>Karunel फलादेश (*.bsr)</translation>
-    </message>
-    <message>
-        <source>Please Check The File.</source>
-        <translation>कृपया फ़ाइल जाँच लें।</translation>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <translation>इस सॉफ़्टवेयर का नया अपडेट उपलब्ध हो सकता है।<byte value="xd"/>क्या आप अपडेट की जाँच करना चाहेंगे?</translation>
     </message>
 </context>
 </TS>
