@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Breasts, Stomach, Lymphatic System, Non Blood fluid systems, Perspiration, Sympathetic Nervous System, Saliva</source>
-        <translation>स्तन, पेट, लसीका तंत्र, रक्त के अलावा शरीर के अन्य द्रव, पसीना, अनुकंपी तंत्रिका तंत्र, लार</translation>
+        <translation>स्तन, पेट, लसीका तंत्र, रक्त के अलावा शरीर के अन्य द्रव, पसीना, तनाव में सक्रिय होने वाली तंत्रिकाएँ (अनुकंपी तंत्रिका तंत्र), लार</translation>
     </message>
     <message>
         <source>Impotency, Lack of Concentration, Renal Failure, Stress, Anxiety, Depression, Eye Problems, Mental Instability, Hysteria, Intestinal Disorder</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Adrenal Glands, Sex Glands, Red Blood Cells, Stomach Disorders, Blood Pressure Disorders</source>
-        <translation>अधिवृक्क ग्रंथियाँ, यौन ग्रंथियाँ, लाल रक्त कोशिकाएँ, पेट के विकार, रक्तचाप के विकार</translation>
+        <translation>गुर्दों के ऊपर की ग्रंथियाँ (अधिवृक्क ग्रंथियाँ), यौन ग्रंथियाँ, लाल रक्त कोशिकाएँ, पेट के विकार, रक्तचाप के विकार</translation>
     </message>
     <message>
         <source>Depression, Schizophrenia, Psychosis, Blood Pressure, Menstruation, Mood Swings, Fever, Jaundice</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>This bead is said to be a remedy to cure the dullness of mind and the halting speech that astrologers blame on a weak Mercury. Linked to the four Vedas, it is a favourite of students before examinations and of teachers, writers, lawyers and all who must speak in public. Its wearers value it for a sharper memory and for the right word at the right moment.</source>
-        <translation>कहा जाता है कि यह रुद्राक्ष मन की सुस्ती और अटक-अटककर बोलने की उस समस्या का उपाय है, जिसका कारण ज्योतिषी कमज़ोर बुध को मानते हैं। चारों वेदों से जुड़ा यह रुद्राक्ष परीक्षा से पहले विद्यार्थियों का, और शिक्षकों, लेखकों, वकीलों तथा सार्वजनिक रूप से बोलने वाले सभी लोगों का प्रिय है। पहनने वाले इसे तेज़ याददाश्त और सही समय पर सही शब्द सूझने के लिए बहुमूल्य मानते हैं।</translation>
+        <translation>कहा जाता है कि यह रुद्राक्ष मन की सुस्ती और अटक-अटककर बोलने की उस समस्या का उपाय है, जिसका कारण ज्योतिषी कमज़ोर बुध को मानते हैं। चारों वेदों से जुड़ा यह रुद्राक्ष परीक्षा से पहले विद्यार्थियों का, और शिक्षकों, लेखकों, वकीलों तथा सार्वजनिक रूप से बोलने वाले सभी लोगों का प्रिय है। धारण करने वाले इसे तेज़ याददाश्त और सही समय पर सही शब्द सूझने के लिए बहुमूल्य मानते हैं।</translation>
     </message>
     <message>
         <source>God Brahma</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Liver, Gallbladder, Pituitary Glands, Blood Pressure Disorders</source>
-        <translation>यकृत, पित्ताशय, पीयूष ग्रंथि, रक्तचाप के विकार</translation>
+        <translation>यकृत, पित्ताशय, मस्तिष्क की मुख्य ग्रंथि (पीयूष ग्रंथि), रक्तचाप के विकार</translation>
     </message>
     <message>
         <source>Blood Pressure, Mental Instability, Obesity, Heart Problems, Stress, Anger Management, Diabetes, Piles, Neurotic Problems, Constipation</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Spleen, Skeletal system, Cartilage, Skin, Pituitary Glands, Impotency</source>
-        <translation>तिल्ली, अस्थि तंत्र, उपास्थि, त्वचा, पीयूष ग्रंथि, नपुंसकता</translation>
+        <translation>तिल्ली, अस्थि तंत्र, नरम हड्डी (उपास्थि), त्वचा, मस्तिष्क की मुख्य ग्रंथि (पीयूष ग्रंथि), नपुंसकता</translation>
     </message>
     <message>
         <source>Asthma, Pharyngitis, Impotency, Respiratory Disorder</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Spleen, Skeletal system, Cartilage, Skin, Pituitary Glands</source>
-        <translation>तिल्ली, अस्थि तंत्र, उपास्थि, त्वचा, पीयूष ग्रंथि</translation>
+        <translation>तिल्ली, अस्थि तंत्र, नरम हड्डी (उपास्थि), त्वचा, मस्तिष्क की मुख्य ग्रंथि (पीयूष ग्रंथि)</translation>
     </message>
     <message>
         <source>Brain Diseases</source>
@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>5.Rudraksh beads also give you peace of mind, better concentration and have good healing powers.</source>
-        <translation>5. रुद्राक्ष मन को शांति देते हैं, एकाग्रता बढ़ाते हैं और इनमें रोग दूर करने की अच्छी शक्ति भी होती है।</translation>
+        <translation>5. रुद्राक्ष मन को शांति देते हैं, एकाग्रता बढ़ाते हैं और इनमें अच्छे उपचारक गुण भी होते हैं।</translation>
     </message>
     <message>
         <source>Do &apos;s  for keeping Rudraksh</source>
@@ -835,7 +835,7 @@
     </message>
     <message>
         <source>You are very moody, and your feelings can change as fast as the tides. A careless word may wound you for days on end, and you may take offence where none was meant. When hurt, you tend to withdraw into your shell rather than saying what is wrong, leaving others to guess. You cling to old grievances as tightly as to happy memories. Your protective instinct may turn into possessiveness or smothering care. Worry comes easily to you, and you may spend energy fearing things that never happen, though a fear spoken aloud to someone you trust often shrinks to its true size.</source>
-        <translation>आप बहुत मूडी हैं, और आपकी भावनाएँ ज्वार-भाटे की तरह तेज़ी से बदल सकती हैं। लापरवाही से कहा गया एक शब्द आपको कई दिनों तक चुभ सकता है, और आप वहाँ भी बुरा मान सकते हैं जहाँ किसी का ऐसा इरादा न हो। आहत होने पर आप यह बताने के बजाय कि क्या गलत है, अपने खोल में सिमट जाते हैं और दूसरों को अनुमान लगाने के लिए छोड़ देते हैं। पुरानी शिकायतों को आप उतनी ही कसकर पकड़े रहते हैं जितना सुखद यादों को। आपकी रक्षा करने की प्रवृत्ति अधिकार जताने या दम घोंटने वाली देखभाल में बदल सकती है। आपको जल्दी चिंता होने लगती है, और आप उन बातों के डर में ऊर्जा खर्च कर सकते हैं जो कभी होतीं ही नहीं, हालाँकि किसी भरोसेमंद व्यक्ति से खुलकर कहा गया डर अक्सर सिमटकर अपने असली आकार में आ जाता है।</translation>
+        <translation>आपका मिज़ाज पल-पल बदलता है, और आपकी भावनाएँ ज्वार-भाटे की तरह तेज़ी से उठ-गिर सकती हैं। लापरवाही से कहा गया एक शब्द आपको कई दिनों तक चुभ सकता है, और आप वहाँ भी बुरा मान सकते हैं जहाँ किसी का ऐसा इरादा न हो। आहत होने पर आप यह बताने के बजाय कि क्या गलत है, अपने खोल में सिमट जाते हैं और दूसरों को अनुमान लगाने के लिए छोड़ देते हैं। पुरानी शिकायतों को आप उतनी ही कसकर पकड़े रहते हैं जितना सुखद यादों को। आपकी रक्षा करने की प्रवृत्ति अधिकार जताने या दम घोंटने वाली देखभाल में बदल सकती है। आपको जल्दी चिंता होने लगती है, और आप उन बातों के डर में ऊर्जा खर्च कर सकते हैं जो कभी होतीं ही नहीं, हालाँकि किसी भरोसेमंद व्यक्ति से खुलकर कहा गया डर अक्सर सिमटकर अपने असली आकार में आ जाता है।</translation>
     </message>
     <message>
         <source>Leo</source>
@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>You are leaders and have a magnetic personality. When you walk into a room, people notice, and they are drawn to your warmth and confidence. You are generous to a fault, giving your time, your praise and your help freely, and you expect nothing in return. You love to create, to perform and to celebrate, and you bring colour to everything you touch. Loyalty is one of your finest qualities: once someone is your friend, you stand by them through every storm. You have great dignity, and you hold yourself to high standards of honour and fair play. Young people respond to your playful spirit, and you make a natural teacher, mentor and guide.Your courage is real and open-hearted. You face difficulties with your head held high and inspire others to do the same. You think big, dream boldly and have the energy to turn your plans into reality. Your optimism lifts the spirits of people around you, and your sunny nature makes even ordinary days feel special. When you lead, you lead from the front.</source>
-        <translation>आपमें नेतृत्व का गुण है और आपका व्यक्तित्व चुंबकीय है। जब आप किसी कमरे में आते हैं, तो लोगों का ध्यान आप पर जाता है, और वे आपकी गर्मजोशी व आत्मविश्वास की ओर खिंचे चले आते हैं। आप हद से ज़्यादा उदार हैं; अपना समय, अपनी प्रशंसा और अपनी मदद खुले हाथ से देते हैं और बदले में कुछ नहीं चाहते। आपको रचना करना, मंच पर प्रस्तुति देना और उत्सव मनाना अच्छा लगता है, और आप जिस चीज़ को छूते हैं उसमें रंग भर देते हैं। वफ़ादारी आपके सबसे अच्छे गुणों में से एक है: कोई एक बार आपका मित्र बन जाए, तो आप हर तूफ़ान में उसके साथ खड़े रहते हैं। आपमें बड़ी गरिमा है, और आप खुद को सम्मान और ईमानदारी के ऊँचे मानदंडों पर परखते हैं। युवा लोग आपकी चंचल भावना से जुड़ते हैं, और आप स्वाभाविक रूप से शिक्षक, सलाहकार और मार्गदर्शक बनते हैं। आपका साहस सच्चा और खुले दिल का है। आप सिर ऊँचा रखकर कठिनाइयों का सामना करते हैं और दूसरों को भी ऐसा करने की प्रेरणा देते हैं। आप बड़ा सोचते हैं, साहसी सपने देखते हैं और अपनी योजनाओं को सच करने की ऊर्जा रखते हैं। आपका आशावाद आसपास के लोगों का मनोबल बढ़ाता है, और आपका खिला-खिला स्वभाव साधारण दिनों को भी खास बना देता है। जब आप नेतृत्व करते हैं, तो सबसे आगे रहकर करते हैं।</translation>
+        <translation>आप नेता हैं, और आपका व्यक्तित्व चुंबकीय है। जब आप किसी कमरे में आते हैं, तो लोगों का ध्यान आप पर जाता है, और वे आपकी गर्मजोशी व आत्मविश्वास की ओर खिंचे चले आते हैं। आप हद से ज़्यादा उदार हैं; अपना समय, अपनी प्रशंसा और अपनी मदद खुले हाथ से देते हैं और बदले में कुछ नहीं चाहते। आपको रचना करना, मंच पर प्रस्तुति देना और उत्सव मनाना अच्छा लगता है, और आप जिस चीज़ को छूते हैं उसमें रंग भर देते हैं। वफ़ादारी आपके सबसे अच्छे गुणों में से एक है: कोई एक बार आपका मित्र बन जाए, तो आप हर तूफ़ान में उसके साथ खड़े रहते हैं। आपमें बड़ी गरिमा है, और आप खुद को सम्मान और ईमानदारी के ऊँचे मानदंडों पर परखते हैं। युवा लोग आपकी चंचल भावना से जुड़ते हैं, और आप स्वाभाविक रूप से शिक्षक, सलाहकार और मार्गदर्शक बनते हैं। आपका साहस सच्चा और खुले दिल का है। आप सिर ऊँचा रखकर कठिनाइयों का सामना करते हैं और दूसरों को भी ऐसा करने की प्रेरणा देते हैं। आप बड़ा सोचते हैं, साहसी सपने देखते हैं और अपनी योजनाओं को सच करने की ऊर्जा रखते हैं। आपका आशावाद आसपास के लोगों का मनोबल बढ़ाता है, और आपका खिला-खिला स्वभाव साधारण दिनों को भी खास बना देता है। जब आप नेतृत्व करते हैं, तो सबसे आगे रहकर करते हैं।</translation>
     </message>
     <message>
         <source>You have a violent temper. When your pride is wounded, you can roar before you think, and the force of your anger may frighten people who care for you. You crave attention and admiration, and you can sulk when the spotlight moves to someone else. At times you may be vain, boastful or condescending, treating others as your audience rather than your equals. You find it hard to admit a mistake, and you may cling to a position long after it has been proven wrong simply to save face. Your generosity can turn into extravagance, and you may spend more than you can afford just to impress. Learn to listen as well as you speak, and share the stage.</source>
@@ -919,7 +919,7 @@
     </message>
     <message>
         <source>Opal</source>
-        <translation>दूधिया पत्थर</translation>
+        <translation>ओपल</translation>
     </message>
     <message>
         <source>Aquarius, Gemini</source>
@@ -955,7 +955,7 @@
     </message>
     <message>
         <source>Topaz</source>
-        <translation>पुखराज</translation>
+        <translation>टोपाज़</translation>
     </message>
     <message>
         <source>Cancer, Pisces</source>
@@ -1051,7 +1051,7 @@
     </message>
     <message>
         <source>You are very rigid in nature and can hold on to your views and habits long after they have stopped serving you. You may be pessimistic, expecting the worst and finding it hard to enjoy success when it comes. Your drive to achieve can make you a workaholic who neglects family, friends and rest. You can seem cold or distant, hiding your feelings behind a reserved manner. At times you may judge people by their status or usefulness, and you can be stingy with money and praise alike. Allow yourself to unwind, and let others see the warmth you hide.</source>
-        <translation>आप स्वभाव से लकीर के फ़कीर हैं, और अपने विचारों व आदतों को उनके काम के न रहने के बहुत बाद तक पकड़े रह सकते हैं। आप निराशावादी हो सकते हैं; सबसे बुरे की आशंका रखते हैं, और सफलता मिलने पर भी उसका आनंद लेना आपको कठिन लगता है। कुछ हासिल करने की आपकी लगन आपको ऐसा व्यक्ति बना सकती है जो काम में डूबकर परिवार, मित्रों और आराम की अनदेखी करे। आप रूखे या दूर-दूर रहने वाले लग सकते हैं, क्योंकि अपनी भावनाएँ संकोची व्यवहार के पीछे छिपाए रखते हैं। कभी-कभी आप लोगों को उनकी हैसियत या उपयोगिता से आँक सकते हैं, और पैसे व प्रशंसा, दोनों में कंजूसी कर सकते हैं। खुद को थोड़ा ढीला छोड़ें, और दूसरों को वह गर्मजोशी देखने दें जो आप छिपाए रखते हैं।</translation>
+        <translation>आपका स्वभाव बहुत कठोर है, और आप अपने विचारों व आदतों को उनके काम के न रहने के बहुत बाद तक पकड़े रह सकते हैं। आप निराशावादी हो सकते हैं; सबसे बुरे की आशंका रखते हैं, और सफलता मिलने पर भी उसका आनंद लेना आपको कठिन लगता है। कुछ हासिल करने की आपकी लगन आपको ऐसा व्यक्ति बना सकती है जो काम में डूबकर परिवार, मित्रों और आराम की अनदेखी करे। आप रूखे या दूर-दूर रहने वाले लग सकते हैं, क्योंकि अपनी भावनाएँ संकोची व्यवहार के पीछे छिपाए रखते हैं। कभी-कभी आप लोगों को उनकी हैसियत या उपयोगिता से आँक सकते हैं, और पैसे व प्रशंसा, दोनों में कंजूसी कर सकते हैं। खुद को थोड़ा ढीला छोड़ें, और दूसरों को वह गर्मजोशी देखने दें जो आप छिपाए रखते हैं।</translation>
     </message>
     <message>
         <source>Aquarius</source>
@@ -1417,7 +1417,7 @@
     </message>
     <message>
         <source>Enter your name and date of birth to get your Karunel Reading!</source>
-        <translation>अपना Karunel फलादेश पाने के लिए अपना नाम और जन्म तिथि भरें!</translation>
+        <translation>अपना Karunel फलादेश पाने के लिए अपना नाम और जन्म तिथि लिखें!</translation>
     </message>
     <message>
         <source>Personal Details</source>
@@ -1693,7 +1693,7 @@
     </message>
     <message>
         <source>Quality</source>
-        <translation>स्वभाव</translation>
+        <translation>राशि का प्रकार</translation>
     </message>
     <message>
         <source>Compatibility</source>
