@@ -1,5 +1,7 @@
 #include "atomic_write.h"
 
+#include "file_error.h"
+
 #include <QSaveFile>
 
 namespace karunel {
@@ -10,11 +12,11 @@ bool writeAtomically(const QString &path, const std::function<bool(QIODevice &)>
     // Unbuffered, so a failed write (a full disk, say) is seen by the write itself and
     // commit() refuses to put the short file in place of the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
+        *error = failureReason(file);
         return false;
     }
     if (!write(file) || !file.commit()) {
-        *error = file.errorString();
+        *error = failureReason(file);
         file.cancelWriting();
         return false;
     }

@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Breasts, Stomach, Lymphatic System, Non Blood fluid systems, Perspiration, Sympathetic Nervous System, Saliva</source>
-        <translation>स्तन, पेट, लसीका तंत्र, रक्त के अलावा शरीर के अन्य द्रव, पसीना, अनुकंपी तंत्रिका तंत्र, लार</translation>
+        <translation>स्तन, पेट, लसीका तंत्र, रक्त के अलावा शरीर के अन्य द्रव, पसीना, तनाव में सक्रिय होने वाली तंत्रिकाएँ (अनुकंपी तंत्रिका तंत्र), लार</translation>
     </message>
     <message>
         <source>Impotency, Lack of Concentration, Renal Failure, Stress, Anxiety, Depression, Eye Problems, Mental Instability, Hysteria, Intestinal Disorder</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Adrenal Glands, Sex Glands, Red Blood Cells, Stomach Disorders, Blood Pressure Disorders</source>
-        <translation>अधिवृक्क ग्रंथियाँ, यौन ग्रंथियाँ, लाल रक्त कोशिकाएँ, पेट के विकार, रक्तचाप के विकार</translation>
+        <translation>गुर्दों के ऊपर की ग्रंथियाँ (अधिवृक्क ग्रंथियाँ), यौन ग्रंथियाँ, लाल रक्त कोशिकाएँ, पेट के विकार, रक्तचाप के विकार</translation>
     </message>
     <message>
         <source>Depression, Schizophrenia, Psychosis, Blood Pressure, Menstruation, Mood Swings, Fever, Jaundice</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>This bead is said to be a remedy to cure the dullness of mind and the halting speech that astrologers blame on a weak Mercury. Linked to the four Vedas, it is a favourite of students before examinations and of teachers, writers, lawyers and all who must speak in public. Its wearers value it for a sharper memory and for the right word at the right moment.</source>
-        <translation>कहा जाता है कि यह रुद्राक्ष मन की सुस्ती और अटक-अटककर बोलने की उस समस्या का उपाय है, जिसका कारण ज्योतिषी कमज़ोर बुध को मानते हैं। चारों वेदों से जुड़ा यह रुद्राक्ष परीक्षा से पहले विद्यार्थियों का, और शिक्षकों, लेखकों, वकीलों तथा सार्वजनिक रूप से बोलने वाले सभी लोगों का प्रिय है। पहनने वाले इसे तेज़ याददाश्त और सही समय पर सही शब्द सूझने के लिए बहुमूल्य मानते हैं।</translation>
+        <translation>कहा जाता है कि यह रुद्राक्ष मन की सुस्ती और अटक-अटककर बोलने की उस समस्या का उपाय है, जिसका कारण ज्योतिषी कमज़ोर बुध को मानते हैं। चारों वेदों से जुड़ा यह रुद्राक्ष परीक्षा से पहले विद्यार्थियों का, और शिक्षकों, लेखकों, वकीलों तथा सार्वजनिक रूप से बोलने वाले सभी लोगों का प्रिय है। धारण करने वाले इसे तेज़ याददाश्त और सही समय पर सही शब्द सूझने के लिए बहुमूल्य मानते हैं।</translation>
     </message>
     <message>
         <source>God Brahma</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Liver, Gallbladder, Pituitary Glands, Blood Pressure Disorders</source>
-        <translation>यकृत, पित्ताशय, पीयूष ग्रंथि, रक्तचाप के विकार</translation>
+        <translation>यकृत, पित्ताशय, मस्तिष्क की मुख्य ग्रंथि (पीयूष ग्रंथि), रक्तचाप के विकार</translation>
     </message>
     <message>
         <source>Blood Pressure, Mental Instability, Obesity, Heart Problems, Stress, Anger Management, Diabetes, Piles, Neurotic Problems, Constipation</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Spleen, Skeletal system, Cartilage, Skin, Pituitary Glands, Impotency</source>
-        <translation>तिल्ली, अस्थि तंत्र, उपास्थि, त्वचा, पीयूष ग्रंथि, नपुंसकता</translation>
+        <translation>तिल्ली, अस्थि तंत्र, नरम हड्डी (उपास्थि), त्वचा, मस्तिष्क की मुख्य ग्रंथि (पीयूष ग्रंथि), नपुंसकता</translation>
     </message>
     <message>
         <source>Asthma, Pharyngitis, Impotency, Respiratory Disorder</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Spleen, Skeletal system, Cartilage, Skin, Pituitary Glands</source>
-        <translation>तिल्ली, अस्थि तंत्र, उपास्थि, त्वचा, पीयूष ग्रंथि</translation>
+        <translation>तिल्ली, अस्थि तंत्र, नरम हड्डी (उपास्थि), त्वचा, मस्तिष्क की मुख्य ग्रंथि (पीयूष ग्रंथि)</translation>
     </message>
     <message>
         <source>Brain Diseases</source>
@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>5.Rudraksh beads also give you peace of mind, better concentration and have good healing powers.</source>
-        <translation>5. रुद्राक्ष मन को शांति देते हैं, एकाग्रता बढ़ाते हैं और इनमें रोग दूर करने की अच्छी शक्ति भी होती है।</translation>
+        <translation>5. रुद्राक्ष मन को शांति देते हैं, एकाग्रता बढ़ाते हैं और इनमें अच्छे उपचारक गुण भी होते हैं।</translation>
     </message>
     <message>
         <source>Do &apos;s  for keeping Rudraksh</source>
@@ -835,7 +835,7 @@
     </message>
     <message>
         <source>You are very moody, and your feelings can change as fast as the tides. A careless word may wound you for days on end, and you may take offence where none was meant. When hurt, you tend to withdraw into your shell rather than saying what is wrong, leaving others to guess. You cling to old grievances as tightly as to happy memories. Your protective instinct may turn into possessiveness or smothering care. Worry comes easily to you, and you may spend energy fearing things that never happen, though a fear spoken aloud to someone you trust often shrinks to its true size.</source>
-        <translation>आप बहुत मूडी हैं, और आपकी भावनाएँ ज्वार-भाटे की तरह तेज़ी से बदल सकती हैं। लापरवाही से कहा गया एक शब्द आपको कई दिनों तक चुभ सकता है, और आप वहाँ भी बुरा मान सकते हैं जहाँ किसी का ऐसा इरादा न हो। आहत होने पर आप यह बताने के बजाय कि क्या गलत है, अपने खोल में सिमट जाते हैं और दूसरों को अनुमान लगाने के लिए छोड़ देते हैं। पुरानी शिकायतों को आप उतनी ही कसकर पकड़े रहते हैं जितना सुखद यादों को। आपकी रक्षा करने की प्रवृत्ति अधिकार जताने या दम घोंटने वाली देखभाल में बदल सकती है। आपको जल्दी चिंता होने लगती है, और आप उन बातों के डर में ऊर्जा खर्च कर सकते हैं जो कभी होतीं ही नहीं, हालाँकि किसी भरोसेमंद व्यक्ति से खुलकर कहा गया डर अक्सर सिमटकर अपने असली आकार में आ जाता है।</translation>
+        <translation>आपका मिज़ाज पल-पल बदलता है, और आपकी भावनाएँ ज्वार-भाटे की तरह तेज़ी से उठ-गिर सकती हैं। लापरवाही से कहा गया एक शब्द आपको कई दिनों तक चुभ सकता है, और आप वहाँ भी बुरा मान सकते हैं जहाँ किसी का ऐसा इरादा न हो। आहत होने पर आप यह बताने के बजाय कि क्या गलत है, अपने खोल में सिमट जाते हैं और दूसरों को अनुमान लगाने के लिए छोड़ देते हैं। पुरानी शिकायतों को आप उतनी ही कसकर पकड़े रहते हैं जितना सुखद यादों को। आपकी रक्षा करने की प्रवृत्ति अधिकार जताने या दम घोंटने वाली देखभाल में बदल सकती है। आपको जल्दी चिंता होने लगती है, और आप उन बातों के डर में ऊर्जा खर्च कर सकते हैं जो कभी होतीं ही नहीं, हालाँकि किसी भरोसेमंद व्यक्ति से खुलकर कहा गया डर अक्सर सिमटकर अपने असली आकार में आ जाता है।</translation>
     </message>
     <message>
         <source>Leo</source>
@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>You are leaders and have a magnetic personality. When you walk into a room, people notice, and they are drawn to your warmth and confidence. You are generous to a fault, giving your time, your praise and your help freely, and you expect nothing in return. You love to create, to perform and to celebrate, and you bring colour to everything you touch. Loyalty is one of your finest qualities: once someone is your friend, you stand by them through every storm. You have great dignity, and you hold yourself to high standards of honour and fair play. Young people respond to your playful spirit, and you make a natural teacher, mentor and guide.Your courage is real and open-hearted. You face difficulties with your head held high and inspire others to do the same. You think big, dream boldly and have the energy to turn your plans into reality. Your optimism lifts the spirits of people around you, and your sunny nature makes even ordinary days feel special. When you lead, you lead from the front.</source>
-        <translation>आपमें नेतृत्व का गुण है और आपका व्यक्तित्व चुंबकीय है। जब आप किसी कमरे में आते हैं, तो लोगों का ध्यान आप पर जाता है, और वे आपकी गर्मजोशी व आत्मविश्वास की ओर खिंचे चले आते हैं। आप हद से ज़्यादा उदार हैं; अपना समय, अपनी प्रशंसा और अपनी मदद खुले हाथ से देते हैं और बदले में कुछ नहीं चाहते। आपको रचना करना, मंच पर प्रस्तुति देना और उत्सव मनाना अच्छा लगता है, और आप जिस चीज़ को छूते हैं उसमें रंग भर देते हैं। वफ़ादारी आपके सबसे अच्छे गुणों में से एक है: कोई एक बार आपका मित्र बन जाए, तो आप हर तूफ़ान में उसके साथ खड़े रहते हैं। आपमें बड़ी गरिमा है, और आप खुद को सम्मान और ईमानदारी के ऊँचे मानदंडों पर परखते हैं। युवा लोग आपकी चंचल भावना से जुड़ते हैं, और आप स्वाभाविक रूप से शिक्षक, सलाहकार और मार्गदर्शक बनते हैं। आपका साहस सच्चा और खुले दिल का है। आप सिर ऊँचा रखकर कठिनाइयों का सामना करते हैं और दूसरों को भी ऐसा करने की प्रेरणा देते हैं। आप बड़ा सोचते हैं, साहसी सपने देखते हैं और अपनी योजनाओं को सच करने की ऊर्जा रखते हैं। आपका आशावाद आसपास के लोगों का मनोबल बढ़ाता है, और आपका खिला-खिला स्वभाव साधारण दिनों को भी खास बना देता है। जब आप नेतृत्व करते हैं, तो सबसे आगे रहकर करते हैं।</translation>
+        <translation>आप नेता हैं, और आपका व्यक्तित्व चुंबकीय है। जब आप किसी कमरे में आते हैं, तो लोगों का ध्यान आप पर जाता है, और वे आपकी गर्मजोशी व आत्मविश्वास की ओर खिंचे चले आते हैं। आप हद से ज़्यादा उदार हैं; अपना समय, अपनी प्रशंसा और अपनी मदद खुले हाथ से देते हैं और बदले में कुछ नहीं चाहते। आपको रचना करना, मंच पर प्रस्तुति देना और उत्सव मनाना अच्छा लगता है, और आप जिस चीज़ को छूते हैं उसमें रंग भर देते हैं। वफ़ादारी आपके सबसे अच्छे गुणों में से एक है: कोई एक बार आपका मित्र बन जाए, तो आप हर तूफ़ान में उसके साथ खड़े रहते हैं। आपमें बड़ी गरिमा है, और आप खुद को सम्मान और ईमानदारी के ऊँचे मानदंडों पर परखते हैं। युवा लोग आपकी चंचल भावना से जुड़ते हैं, और आप स्वाभाविक रूप से शिक्षक, सलाहकार और मार्गदर्शक बनते हैं। आपका साहस सच्चा और खुले दिल का है। आप सिर ऊँचा रखकर कठिनाइयों का सामना करते हैं और दूसरों को भी ऐसा करने की प्रेरणा देते हैं। आप बड़ा सोचते हैं, साहसी सपने देखते हैं और अपनी योजनाओं को सच करने की ऊर्जा रखते हैं। आपका आशावाद आसपास के लोगों का मनोबल बढ़ाता है, और आपका खिला-खिला स्वभाव साधारण दिनों को भी खास बना देता है। जब आप नेतृत्व करते हैं, तो सबसे आगे रहकर करते हैं।</translation>
     </message>
     <message>
         <source>You have a violent temper. When your pride is wounded, you can roar before you think, and the force of your anger may frighten people who care for you. You crave attention and admiration, and you can sulk when the spotlight moves to someone else. At times you may be vain, boastful or condescending, treating others as your audience rather than your equals. You find it hard to admit a mistake, and you may cling to a position long after it has been proven wrong simply to save face. Your generosity can turn into extravagance, and you may spend more than you can afford just to impress. Learn to listen as well as you speak, and share the stage.</source>
@@ -919,7 +919,7 @@
     </message>
     <message>
         <source>Opal</source>
-        <translation>दूधिया पत्थर</translation>
+        <translation>ओपल</translation>
     </message>
     <message>
         <source>Aquarius, Gemini</source>
@@ -955,7 +955,7 @@
     </message>
     <message>
         <source>Topaz</source>
-        <translation>पुखराज</translation>
+        <translation>टोपाज़</translation>
     </message>
     <message>
         <source>Cancer, Pisces</source>
@@ -1051,7 +1051,7 @@
     </message>
     <message>
         <source>You are very rigid in nature and can hold on to your views and habits long after they have stopped serving you. You may be pessimistic, expecting the worst and finding it hard to enjoy success when it comes. Your drive to achieve can make you a workaholic who neglects family, friends and rest. You can seem cold or distant, hiding your feelings behind a reserved manner. At times you may judge people by their status or usefulness, and you can be stingy with money and praise alike. Allow yourself to unwind, and let others see the warmth you hide.</source>
-        <translation>आप स्वभाव से लकीर के फ़कीर हैं, और अपने विचारों व आदतों को उनके काम के न रहने के बहुत बाद तक पकड़े रह सकते हैं। आप निराशावादी हो सकते हैं; सबसे बुरे की आशंका रखते हैं, और सफलता मिलने पर भी उसका आनंद लेना आपको कठिन लगता है। कुछ हासिल करने की आपकी लगन आपको ऐसा व्यक्ति बना सकती है जो काम में डूबकर परिवार, मित्रों और आराम की अनदेखी करे। आप रूखे या दूर-दूर रहने वाले लग सकते हैं, क्योंकि अपनी भावनाएँ संकोची व्यवहार के पीछे छिपाए रखते हैं। कभी-कभी आप लोगों को उनकी हैसियत या उपयोगिता से आँक सकते हैं, और पैसे व प्रशंसा, दोनों में कंजूसी कर सकते हैं। खुद को थोड़ा ढीला छोड़ें, और दूसरों को वह गर्मजोशी देखने दें जो आप छिपाए रखते हैं।</translation>
+        <translation>आपका स्वभाव बहुत कठोर है, और आप अपने विचारों व आदतों को उनके काम के न रहने के बहुत बाद तक पकड़े रह सकते हैं। आप निराशावादी हो सकते हैं; सबसे बुरे की आशंका रखते हैं, और सफलता मिलने पर भी उसका आनंद लेना आपको कठिन लगता है। कुछ हासिल करने की आपकी लगन आपको ऐसा व्यक्ति बना सकती है जो काम में डूबकर परिवार, मित्रों और आराम की अनदेखी करे। आप रूखे या दूर-दूर रहने वाले लग सकते हैं, क्योंकि अपनी भावनाएँ संकोची व्यवहार के पीछे छिपाए रखते हैं। कभी-कभी आप लोगों को उनकी हैसियत या उपयोगिता से आँक सकते हैं, और पैसे व प्रशंसा, दोनों में कंजूसी कर सकते हैं। खुद को थोड़ा ढीला छोड़ें, और दूसरों को वह गर्मजोशी देखने दें जो आप छिपाए रखते हैं।</translation>
     </message>
     <message>
         <source>Aquarius</source>
@@ -1120,116 +1120,6 @@
     <message>
         <source>Ludwig van Beethoven, Steven Spielberg, Taylor Swift, Jimi Hendrix, Brad Pitt, Kirk Douglas, Tina Turner</source>
         <translation>लुडविग वैन बीथोवन, स्टीवन स्पीलबर्ग, टेलर स्विफ़्ट, जिमी हेंड्रिक्स, ब्रैड पिट, कर्क डगलस, टीना टर्नर</translation>
-    </message>
-</context>
-<context>
-    <name>karunel::HelpMenu</name>
-    <message>
-        <source>&amp;Help</source>
-        <translation>सहायता (&amp;H)</translation>
-    </message>
-    <message>
-        <source>&amp;Online Help</source>
-        <translation>ऑनलाइन सहायता (&amp;O)</translation>
-    </message>
-    <message>
-        <source>&amp;Visit Us Online</source>
-        <translation>हमारी वेबसाइट पर जाएँ (&amp;V)</translation>
-    </message>
-    <message>
-        <source>Check for Software &amp;Update</source>
-        <translation>सॉफ़्टवेयर अपडेट जाँचें (&amp;U)</translation>
-    </message>
-    <message>
-        <source>&amp;About Software</source>
-        <translation>सॉफ़्टवेयर के बारे में (&amp;A)</translation>
-    </message>
-</context>
-<context>
-    <name>karunel::PrintView</name>
-    <message>
-        <source>Karunel reading</source>
-        <translation>Karunel फलादेश</translation>
-    </message>
-</context>
-<context>
-    <name>karunel::QtDesktop</name>
-    <message>
-        <source>OK</source>
-        <translation>ठीक है</translation>
-    </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>हाँ (&amp;Y)</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>नहीं (&amp;N)</translation>
-    </message>
-</context>
-<context>
-    <name>karunel::Referral</name>
-    <message>
-        <source>Your Name</source>
-        <translation>आपका नाम</translation>
-    </message>
-    <message>
-        <source>Please Enter Your Name</source>
-        <translation>कृपया अपना नाम लिखें</translation>
-    </message>
-    <message>
-        <source>Your Email Address</source>
-        <translation>आपका ईमेल पता</translation>
-    </message>
-    <message>
-        <source>Please Enter Your Email</source>
-        <translation>कृपया अपना ईमेल पता लिखें</translation>
-    </message>
-    <message>
-        <source>Your Message</source>
-        <translation>आपका संदेश</translation>
-    </message>
-    <message>
-        <source>Please Enter Your Message</source>
-        <translation>कृपया अपना संदेश लिखें</translation>
-    </message>
-    <message>
-        <source>Friend&apos;s Name</source>
-        <translation>मित्र का नाम</translation>
-    </message>
-    <message>
-        <source>Please Enter Your Friend&apos;s Name</source>
-        <translation>कृपया अपने मित्र का नाम लिखें</translation>
-    </message>
-    <message>
-        <source>Friend&apos;s Email Address</source>
-        <translation>मित्र का ईमेल पता</translation>
-    </message>
-    <message>
-        <source>Please Enter Your Friend&apos;s Email</source>
-        <translation>कृपया अपने मित्र का ईमेल पता लिखें</translation>
-    </message>
-    <message>
-        <source>Please Enter Distinct Email Addresses</source>
-        <translation>कृपया दो अलग-अलग ईमेल पते लिखें</translation>
-    </message>
-    <message>
-        <source>Please Enter Proper Email Address</source>
-        <translation>कृपया सही ईमेल पता लिखें</translation>
-    </message>
-</context>
-<context>
-    <name>karunel::StartUp</name>
-    <message>
-        <source>Application is already running</source>
-        <translation>यह प्रोग्राम पहले से चल रहा है</translation>
-    </message>
-</context>
-<context>
-    <name>karunel::UpdateReminder</name>
-    <message>
-        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation>इस सॉफ़्टवेयर का नया अपडेट उपलब्ध हो सकता है।<byte value="xd"/>क्या आप अपडेट की जाँच करना चाहेंगे?</translation>
     </message>
 </context>
 <context>
@@ -1327,146 +1217,188 @@
     </message>
 </context>
 <context>
-    <name>karunel::ResultWindow</name>
+    <name>karunel::CommandLine</name>
     <message>
-        <source>Join the busiest astrology discussion board on the web at %1</source>
-        <translation>%1 पर वेब के सबसे सक्रिय ज्योतिष चर्चा मंच से जुड़ें</translation>
+        <source>The platform plugin: xcb, wayland, offscreen ...</source>
+        <translation>प्लैटफ़ॉर्म प्लगइन: xcb, wayland, offscreen ...</translation>
     </message>
     <message>
-        <source>Opens the discussion board in your browser</source>
-        <translation>चर्चा मंच को आपके ब्राउज़र में खोलता है</translation>
+        <source>Path to the platform plugins.</source>
+        <translation>प्लैटफ़ॉर्म प्लगइन किस फ़ोल्डर में हैं।</translation>
     </message>
     <message>
-        <source>Reading</source>
-        <translation>फलादेश</translation>
+        <source>Platform theme.</source>
+        <translation>प्लैटफ़ॉर्म की थीम।</translation>
     </message>
     <message>
-        <source>Sun Sign Details</source>
-        <translation>सूर्य राशि का विवरण</translation>
+        <source>Additional plugins to load, can be specified multiple times.</source>
+        <translation>और प्लगइन जिन्हें लोड करना है; यह विकल्प कई बार दिया जा सकता है।</translation>
     </message>
     <message>
-        <source>Karunel Results</source>
-        <translation>Karunel परिणाम</translation>
+        <source>Window geometry for the main window, like 100x100+50+50.</source>
+        <translation>मुख्य विंडो का आकार और जगह, जैसे 100x100+50+50।</translation>
     </message>
     <message>
-        <source>Offers</source>
-        <translation>ऑफ़र</translation>
+        <source>The same as --qwindowgeometry, on X11.</source>
+        <translation>X11 पर --qwindowgeometry जैसा ही।</translation>
     </message>
     <message>
-        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>घर बैठे व्यवसाय का अवसर। अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन कमाई करें। यह सॉफ़्टवेयर पूरी तरह अपनी वेबसाइट के ब्रांड के साथ पाएँ। अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
+        <source>Default window icon.</source>
+        <translation>विंडो का आइकन।</translation>
     </message>
     <message>
-        <source>Opens the offer in your browser</source>
-        <translation>ऑफ़र को आपके ब्राउज़र में खोलता है</translation>
+        <source>The same as --qwindowicon, on X11.</source>
+        <translation>X11 पर --qwindowicon जैसा ही।</translation>
     </message>
     <message>
-        <source>&amp;Back</source>
-        <translation>वापस (&amp;B)</translation>
+        <source>Title of the first window.</source>
+        <translation>पहली विंडो का शीर्षक।</translation>
     </message>
     <message>
-        <source>&amp;Save</source>
-        <translation>सहेजें (&amp;S)</translation>
+        <source>The same as --qwindowtitle, on X11.</source>
+        <translation>X11 पर --qwindowtitle जैसा ही।</translation>
     </message>
     <message>
-        <source>Picture of the sign</source>
-        <translation>राशि का चित्र</translation>
+        <source>Lays out every window from right to left.</source>
+        <translation>हर विंडो को दाएँ से बाएँ सजाता है।</translation>
     </message>
     <message>
-        <source>General advice on Rudraksha beads, then the beads recommended for the sign</source>
-        <translation>रुद्राक्ष के बारे में सामान्य सलाह, फिर इस राशि के लिए सुझाए गए रुद्राक्ष</translation>
+        <source>Restores the application from an earlier session.</source>
+        <translation>प्रोग्राम को पिछले सत्र की स्थिति में लौटाता है।</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation>फ़ाइल (&amp;F)</translation>
+        <source>Activates the QML/JS debugger; not used by Karunel.</source>
+        <translation>QML/JS डीबगर चालू करता है; Karunel इसका इस्तेमाल नहीं करता।</translation>
     </message>
     <message>
-        <source>&amp;Print Reading...</source>
-        <translation>फलादेश प्रिंट करें (&amp;P)...</translation>
+        <source>The widget style.</source>
+        <translation>विंडो के नियंत्रणों की शैली।</translation>
     </message>
     <message>
-        <source>Export as P&amp;DF...</source>
-        <translation>PDF फ़ाइल बनाएँ (&amp;D)...</translation>
+        <source>A style sheet for every window.</source>
+        <translation>हर विंडो के लिए एक स्टाइल शीट।</translation>
     </message>
     <message>
-        <source>E&amp;xit</source>
-        <translation>बाहर निकलें (&amp;X)</translation>
+        <source>Prints how many widgets were made and left at the end.</source>
+        <translation>अंत में बताता है कि कितने विजेट बने और कितने बचे रहे।</translation>
     </message>
     <message>
-        <source>Picture of %1</source>
-        <translation>%1 राशि का चित्र</translation>
+        <source>The X11 display to connect to.</source>
+        <translation>किस X11 डिस्प्ले से जुड़ना है।</translation>
     </message>
     <message>
-        <source>Karunel (*.bsr)</source>
-        <translation>Karunel फलादेश (*.bsr)</translation>
+        <source>The X11 resource name of the windows.</source>
+        <translation>विंडो का X11 रिसोर्स नाम।</translation>
     </message>
     <message>
-        <source>The reading could not be saved to %1.<byte value="xd"/>
-%2</source>
-        <translation>फलादेश %1 में सहेजा नहीं जा सका।<byte value="xd"/>
-%2</translation>
+        <source>The X11 visual to use.</source>
+        <translation>कौन-सा X11 विज़ुअल इस्तेमाल करना है।</translation>
     </message>
     <message>
-        <source>Export as PDF</source>
-        <translation>PDF फ़ाइल बनाएँ</translation>
+        <source>Never grabs the mouse or keyboard (X11).</source>
+        <translation>माउस या कीबोर्ड को कभी अपने कब्ज़े में नहीं लेता (X11)।</translation>
     </message>
     <message>
-        <source>PDF document (*.pdf)</source>
-        <translation>PDF दस्तावेज़ (*.pdf)</translation>
+        <source>Grabs the mouse and keyboard as usual, even in a debugger (X11).</source>
+        <translation>डीबगर में भी, हमेशा की तरह माउस और कीबोर्ड को अपने कब्ज़े में लेता है (X11)।</translation>
     </message>
     <message>
-        <source>The reading could not be exported to %1.<byte value="xd"/>
-%2</source>
-        <translation>फलादेश की PDF फ़ाइल %1 में नहीं बनाई जा सकी।<byte value="xd"/>
-%2</translation>
+        <source>Synchronous X11 calls, for debugging.</source>
+        <translation>डीबग करने के लिए X11 कॉल एक-एक करके, जवाब का इंतज़ार करते हुए।</translation>
     </message>
     <message>
-        <source>Sign</source>
-        <translation>राशि</translation>
+        <source>Sun sign and Rudraksha bead readings</source>
+        <translation>सूर्य राशि और रुद्राक्ष फलादेश</translation>
     </message>
     <message>
-        <source>Element</source>
-        <translation>तत्व</translation>
+        <source>A saved reading (.bsr) to open</source>
+        <translation>सहेजा गया फलादेश (.bsr) जिसे खोलना है</translation>
     </message>
     <message>
-        <source>Ruling Planet</source>
-        <translation>स्वामी ग्रह</translation>
+        <source>[reading]</source>
+        <translation>[फलादेश]</translation>
+    </message>
+</context>
+<context>
+    <name>karunel::FileError</name>
+    <message>
+        <source>You have no permission to write there.</source>
+        <translation>आपको वहाँ लिखने की अनुमति नहीं है।</translation>
     </message>
     <message>
-        <source>Lucky Number</source>
-        <translation>शुभ अंक</translation>
+        <source>The disk is full.</source>
+        <translation>डिस्क भर गई है।</translation>
     </message>
     <message>
-        <source>Lucky Color</source>
-        <translation>शुभ रंग</translation>
+        <source>Your share of the disk (quota) is used up.</source>
+        <translation>डिस्क पर आपके हिस्से की जगह (कोटा) पूरी हो गई है।</translation>
     </message>
     <message>
-        <source>Lucky Day</source>
-        <translation>शुभ दिन</translation>
+        <source>The disk or folder is read-only.</source>
+        <translation>यह डिस्क या फ़ोल्डर सिर्फ़ पढ़ने के लिए है, इसमें लिखा नहीं जा सकता।</translation>
     </message>
     <message>
-        <source>Birth Stone</source>
-        <translation>जन्म रत्न</translation>
+        <source>The folder does not exist; it may have been moved or deleted.</source>
+        <translation>फ़ोल्डर मौजूद नहीं है; हो सकता है उसे कहीं और ले जाया गया हो या मिटा दिया गया हो।</translation>
     </message>
     <message>
-        <source>Quality</source>
-        <translation>स्वभाव</translation>
+        <source>Part of the path is not a folder.</source>
+        <translation>रास्ते का एक हिस्सा फ़ोल्डर नहीं है।</translation>
     </message>
     <message>
-        <source>Compatibility</source>
-        <translation>अनुकूल राशियाँ</translation>
+        <source>The file name is too long.</source>
+        <translation>फ़ाइल का नाम बहुत लंबा है।</translation>
     </message>
     <message>
-        <source>Famous Person</source>
-        <translation>प्रसिद्ध व्यक्ति</translation>
+        <source>A folder has that name.</source>
+        <translation>इस नाम का एक फ़ोल्डर पहले से है।</translation>
     </message>
     <message>
-        <source>Positive Traits</source>
-        <translation>सकारात्मक गुण</translation>
+        <source>The disk could not be read or written (input/output error).</source>
+        <translation>डिस्क पढ़ी या लिखी नहीं जा सकी (इनपुट/आउटपुट की गड़बड़ी)।</translation>
     </message>
     <message>
-        <source>Negative Traits</source>
-        <translation>नकारात्मक गुण</translation>
+        <source>The file is too large.</source>
+        <translation>फ़ाइल बहुत बड़ी है।</translation>
+    </message>
+    <message>
+        <source>Too many files are open.</source>
+        <translation>बहुत सारी फ़ाइलें खुली हैं।</translation>
+    </message>
+    <message>
+        <source>The file is in use.</source>
+        <translation>फ़ाइल अभी इस्तेमाल में है।</translation>
+    </message>
+    <message>
+        <source>The path has too many symbolic links.</source>
+        <translation>रास्ते में बहुत सारे सिम्बॉलिक लिंक हैं।</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>पर्याप्त मेमोरी नहीं है।</translation>
+    </message>
+</context>
+<context>
+    <name>karunel::HelpMenu</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>सहायता (&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>ऑनलाइन सहायता (&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <translation>हमारी वेबसाइट पर जाएँ (&amp;V)</translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation>सॉफ़्टवेयर अपडेट जाँचें (&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation>सॉफ़्टवेयर के बारे में (&amp;A)</translation>
     </message>
 </context>
 <context>
@@ -1485,7 +1417,7 @@
     </message>
     <message>
         <source>Enter your name and date of birth to get your Karunel Reading!</source>
-        <translation>अपना Karunel फलादेश पाने के लिए अपना नाम और जन्म तिथि भरें!</translation>
+        <translation>अपना Karunel फलादेश पाने के लिए अपना नाम और जन्म तिथि लिखें!</translation>
     </message>
     <message>
         <source>Personal Details</source>
@@ -1562,6 +1494,236 @@
     <message>
         <source>Please Check The File.</source>
         <translation>कृपया फ़ाइल जाँच लें।</translation>
+    </message>
+</context>
+<context>
+    <name>karunel::PrintView</name>
+    <message>
+        <source>Karunel reading</source>
+        <translation>Karunel फलादेश</translation>
+    </message>
+</context>
+<context>
+    <name>karunel::QtDesktop</name>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>हाँ (&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>नहीं (&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>karunel::Referral</name>
+    <message>
+        <source>Your Name</source>
+        <translation>आपका नाम</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation>कृपया अपना नाम लिखें</translation>
+    </message>
+    <message>
+        <source>Your Email Address</source>
+        <translation>आपका ईमेल पता</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Email</source>
+        <translation>कृपया अपना ईमेल पता लिखें</translation>
+    </message>
+    <message>
+        <source>Your Message</source>
+        <translation>आपका संदेश</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Message</source>
+        <translation>कृपया अपना संदेश लिखें</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Name</source>
+        <translation>मित्र का नाम</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Name</source>
+        <translation>कृपया अपने मित्र का नाम लिखें</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Email Address</source>
+        <translation>मित्र का ईमेल पता</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Email</source>
+        <translation>कृपया अपने मित्र का ईमेल पता लिखें</translation>
+    </message>
+    <message>
+        <source>Please Enter Distinct Email Addresses</source>
+        <translation>कृपया दो अलग-अलग ईमेल पते लिखें</translation>
+    </message>
+    <message>
+        <source>Please Enter Proper Email Address</source>
+        <translation>कृपया सही ईमेल पता लिखें</translation>
+    </message>
+</context>
+<context>
+    <name>karunel::ResultWindow</name>
+    <message>
+        <source>Join the busiest astrology discussion board on the web at %1</source>
+        <translation>%1 पर वेब के सबसे सक्रिय ज्योतिष चर्चा मंच से जुड़ें</translation>
+    </message>
+    <message>
+        <source>Opens the discussion board in your browser</source>
+        <translation>चर्चा मंच को आपके ब्राउज़र में खोलता है</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>फलादेश</translation>
+    </message>
+    <message>
+        <source>Sun Sign Details</source>
+        <translation>सूर्य राशि का विवरण</translation>
+    </message>
+    <message>
+        <source>Karunel Results</source>
+        <translation>Karunel परिणाम</translation>
+    </message>
+    <message>
+        <source>Offers</source>
+        <translation>ऑफ़र</translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
+        <translation>घर बैठे व्यवसाय का अवसर। अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन कमाई करें। यह सॉफ़्टवेयर पूरी तरह अपनी वेबसाइट के ब्रांड के साथ पाएँ। अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
+    </message>
+    <message>
+        <source>Opens the offer in your browser</source>
+        <translation>ऑफ़र को आपके ब्राउज़र में खोलता है</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>वापस (&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>सहेजें (&amp;S)</translation>
+    </message>
+    <message>
+        <source>Picture of the sign</source>
+        <translation>राशि का चित्र</translation>
+    </message>
+    <message>
+        <source>General advice on Rudraksha beads, then the beads recommended for the sign</source>
+        <translation>रुद्राक्ष के बारे में सामान्य सलाह, फिर इस राशि के लिए सुझाए गए रुद्राक्ष</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>फ़ाइल (&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Print Reading...</source>
+        <translation>फलादेश प्रिंट करें (&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Export as P&amp;DF...</source>
+        <translation>PDF फ़ाइल बनाएँ (&amp;D)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>बाहर निकलें (&amp;X)</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>%1 राशि का चित्र</translation>
+    </message>
+    <message>
+        <source>Karunel (*.bsr)</source>
+        <translation>Karunel फलादेश (*.bsr)</translation>
+    </message>
+    <message>
+        <source>The reading could not be saved to %1.
+%2</source>
+        <translation>फलादेश %1 में सहेजा नहीं जा सका।
+%2</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>PDF फ़ाइल बनाएँ</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF दस्तावेज़ (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The reading could not be exported to %1.
+%2</source>
+        <translation>फलादेश की PDF फ़ाइल %1 में नहीं बनाई जा सकी।
+%2</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>राशि</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>तत्व</translation>
+    </message>
+    <message>
+        <source>Ruling Planet</source>
+        <translation>स्वामी ग्रह</translation>
+    </message>
+    <message>
+        <source>Lucky Number</source>
+        <translation>शुभ अंक</translation>
+    </message>
+    <message>
+        <source>Lucky Color</source>
+        <translation>शुभ रंग</translation>
+    </message>
+    <message>
+        <source>Lucky Day</source>
+        <translation>शुभ दिन</translation>
+    </message>
+    <message>
+        <source>Birth Stone</source>
+        <translation>जन्म रत्न</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>राशि का प्रकार</translation>
+    </message>
+    <message>
+        <source>Compatibility</source>
+        <translation>अनुकूल राशियाँ</translation>
+    </message>
+    <message>
+        <source>Famous Person</source>
+        <translation>प्रसिद्ध व्यक्ति</translation>
+    </message>
+    <message>
+        <source>Positive Traits</source>
+        <translation>सकारात्मक गुण</translation>
+    </message>
+    <message>
+        <source>Negative Traits</source>
+        <translation>नकारात्मक गुण</translation>
+    </message>
+</context>
+<context>
+    <name>karunel::StartUp</name>
+    <message>
+        <source>Application is already running</source>
+        <translation>यह प्रोग्राम पहले से चल रहा है</translation>
+    </message>
+</context>
+<context>
+    <name>karunel::UpdateReminder</name>
+    <message>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <translation>इस सॉफ़्टवेयर का नया अपडेट उपलब्ध हो सकता है।<byte value="xd"/>क्या आप अपडेट की जाँच करना चाहेंगे?</translation>
     </message>
 </context>
 </TS>

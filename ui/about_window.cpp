@@ -75,6 +75,10 @@ void AboutWindow::buildOffer()
 
     offerLink = linkLabel(this, QStringLiteral("offerLink"), tr("Click here for more details"), bodyFont(),
         QPoint(twips(3240), twips(2715)));
+    // A longer caption (Hindi) ends where the offer's text does, clear of the window's edge.
+    const int offerRight = offerLabel->geometry().right();
+    if (offerLink->geometry().right() > offerRight)
+        offerLink->move(offerRight + 1 - offerLink->width(), offerLink->y());
     connect(offerLink, &ClickableLabel::clicked, this, [this] { openFullBrandPage(m_desktop); });
     offerLink->setAccessibleDescription(tr("Opens the offer in your browser"));
 }

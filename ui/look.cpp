@@ -1,5 +1,7 @@
 #include "look.h"
 
+#include "translations.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMenuBar>
@@ -18,6 +20,8 @@
 
 namespace karunel {
 namespace {
+
+const QString kDevanagariFamily = QStringLiteral("Noto Sans Devanagari UI");
 
 // Fusion, but for the icon of a menu bar's overflow button. Our menu bars never overflow (two
 // or three menus across a window of fixed width), so that button is never shown; its icon,
@@ -41,8 +45,13 @@ const QStringList &programFamilies()
     // DejaVu Sans is Verdana's close cousin in widths and x-height. It has no Devanagari, which
     // Noto Sans Devanagari UI draws: it has a real bold face, so Hindi is bold where English is,
     // and lines as tall as a Latin interface font's, so Hindi fits the program's fixed boxes.
-    static const QStringList families{QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans Devanagari UI")};
-    return families;
+    static const QStringList latinFirst{QStringLiteral("DejaVu Sans"), kDevanagariFamily};
+    // Qt takes the first family for every script it can match and only then checks that the
+    // font can shape it: a Devanagari text would be tried in DejaVu Sans first, which cannot,
+    // with a warning each time. Where the program speaks a language written in Devanagari, its
+    // font comes first; the Latin letters it lacks are drawn in DejaVu Sans.
+    static const QStringList devanagariFirst{kDevanagariFamily, QStringLiteral("DejaVu Sans")};
+    return programLanguage().script() == QLocale::DevanagariScript ? devanagariFirst : latinFirst;
 }
 
 QFont verdana(qreal points, bool bold, bool underline)
@@ -72,6 +81,12 @@ void setUpLook()
     QApplication::setStyle(new ProgramStyle);
     QFont::insertSubstitutions(QStringLiteral("Verdana"), programFamilies());
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), programFamilies());
+    if (programFamilies().constFirst() == kDevanagariFamily) {
+        // Qt's own dialogs and menus, in the application's font, likewise.
+        QFont font = QApplication::font();
+        font.setFamilies(QStringList{kDevanagariFamily} + QStringList{font.family()});
+        QApplication::setFont(font);
+    }
     // The style keeps pictures of buttons, lists and scroll bars keyed by the palette of each
     // window, and every reading makes new windows with new palettes: their pictures are never
     // drawn again, yet stay until a timer half a minute later, so memory would grow with

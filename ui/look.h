@@ -27,7 +27,8 @@ inline const QColor kRule(223, 38, 140);
 } // namespace colours
 
 // The families the program's texts are drawn in: DejaVu Sans, and for Devanagari, which it
-// lacks, a font with a real bold face.
+// lacks, a font with a real bold face; where the program speaks a language written in
+// Devanagari, that font comes first.
 const QStringList &programFamilies();
 
 // The program's fonts by the names and point sizes it asks for.
@@ -37,8 +38,9 @@ QFont msSansSerif(qreal points);
 QFont bodyFont();
 QFont boldBodyFont();
 
-// The program's look, once at start-up: the Fusion style, the program's font names mapped to
-// fonts that every Debian desktop has, and no picture cache for the style (see look.cpp).
+// The program's look, once at start-up, after the translations: the Fusion style, the
+// program's font names mapped to fonts that every Debian desktop has (the Devanagari one first
+// in a language written in it), and no picture cache for the style (see look.cpp).
 void setUpLook();
 
 // Text and background colours of a widget and its children, background filled.

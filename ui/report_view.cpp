@@ -5,10 +5,13 @@
 #include "pictures.h"
 
 #include <QImage>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace karunel {
 
@@ -29,6 +32,17 @@ QString shownRun(std::string_view run)
         ++after;
     return QString(before, QLatin1Char('\n')) + shownText("BeadReport", run.substr(begin, end - begin))
         + QString(after, QLatin1Char('\n'));
+}
+
+// Devanagari's conjuncts and vowel signs above and below its letters need a larger size than
+// Latin text to be read on screen at the same distance: the report in Hindi is shown at this
+// many times the box's size (Latin text keeps the box's size).
+constexpr qreal kDevanagariScale = 1.3;
+
+bool isDevanagari(const QString &text)
+{
+    return std::any_of(
+        text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0900 && c.unicode() <= 0x097f; });
 }
 
 } // namespace
@@ -104,6 +118,12 @@ void renderReport(const ReportDocument &document, QTextEdit &box)
     QTextCursor cursor(box.document());
     cursor.beginEditBlock();
     writeReport(document, cursor, ReportColours::Screen, box.devicePixelRatioF());
+    if (isDevanagari(box.document()->toPlainText())) {
+        cursor.select(QTextCursor::Document);
+        QTextCharFormat larger;
+        larger.setFontPointSize(box.font().pointSizeF() * kDevanagariScale);
+        cursor.mergeCharFormat(larger);
+    }
     cursor.endEditBlock();
     box.moveCursor(QTextCursor::Start); // the reader starts at the top
     box.setReadOnly(true);

@@ -2,6 +2,7 @@
 // and line breaks; the program in Hindi shows a reading in Hindi, and data (the saved reading,
 // the month of the reading) is never translated.
 #include "../support/files.h"
+#include "../support/read_only.h"
 #include "../support/program_test.h"
 #include "../support/test_windows.h"
 
@@ -9,12 +10,29 @@
 #include "clickable_label.h"
 #include "look.h"
 #include "pictures.h"
+#include "qt_desktop.h"
 #include "translations.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMimeDatabase>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +46,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <memory>
 
 using namespace karunel;
@@ -148,6 +167,123 @@ int bareRowsAtTop(const QImage &drawn)
     return drawn.height();
 }
 
+// Every text a window shows a person: its title, the texts, tips and lists of its visible
+// controls, the column heads and rows of its lists (but the names in a list of files), and its
+// actions (menu items); a menu item's shortcut, after its tab, names keys as their caps print
+// them and is left out.
+QStringList visibleTexts(QWidget *window)
+{
+    QStringList texts{window->windowTitle()};
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *widget : std::as_const(widgets)) {
+        if (widget != window && !widget->isVisibleTo(window))
+            continue;
+        texts << widget->toolTip();
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            texts << label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            texts << button->text();
+        else if (auto *group = qobject_cast<QGroupBox *>(widget))
+            texts << group->title();
+        else if (auto *line = qobject_cast<QLineEdit *>(widget))
+            texts << line->placeholderText();
+        else if (auto *tabs = qobject_cast<QTabBar *>(widget))
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        if (auto *list = qobject_cast<QComboBox *>(widget))
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->itemText(i);
+        if (auto *header = qobject_cast<QHeaderView *>(widget)) {
+            for (int i = 0; i < header->count(); ++i)
+                if (!header->isSectionHidden(i))
+                    texts << header->model()->headerData(i, header->orientation()).toString();
+        } else if (auto *view = qobject_cast<QAbstractItemView *>(widget); view && view->model()) {
+            const QModelIndex root = view->rootIndex();
+            // A list of files names them in its first column, as they are called.
+            const int first = qobject_cast<const QFileSystemModel *>(view->model()) ? 1 : 0;
+            for (int row = 0; row < view->model()->rowCount(root); ++row)
+                for (int column = first; column < view->model()->columnCount(root); ++column)
+                    texts << view->model()->index(row, column, root).data().toString();
+        }
+    }
+    for (const QAction *action : window->findChildren<QAction *>())
+        texts << action->text().section(QLatin1Char('\t'), 0, 0);
+    texts.removeAll(QString());
+    return texts;
+}
+
+// The Latin-script words among texts shown in Hindi that are not file names (those given),
+// formats (A4, JIS B5, PDF, .bsr), units (mm, in, pt), the standard names of Unicode's
+// control characters (LRM, ZWJ) or the program's own name.
+QStringList latinWordsIn(const QStringList &texts, const QStringList &fileNames)
+{
+    static const QSet<QString> allowed{QStringLiteral("Karunel"), QStringLiteral("bsr"), QStringLiteral("PDF"),
+        QStringLiteral("mm"), QStringLiteral("in"), QStringLiteral("pt"), QStringLiteral("pc"), QStringLiteral("cm"),
+        QStringLiteral("CC"), QStringLiteral("DD"), QStringLiteral("x"), QStringLiteral("JIS"), QStringLiteral("ANSI"),
+        QStringLiteral("PRC"), QStringLiteral("US"), QStringLiteral("DL"), QStringLiteral("LRM"), QStringLiteral("RLM"),
+        QStringLiteral("ZWJ"), QStringLiteral("ZWNJ"), QStringLiteral("ZWSP"), QStringLiteral("LRE"), QStringLiteral("RLE"),
+        QStringLiteral("LRO"), QStringLiteral("RLO"), QStringLiteral("LRI"), QStringLiteral("RLI"), QStringLiteral("FSI"),
+        QStringLiteral("PDI")};
+    QSet<QString> names;
+    for (const QString &name : fileNames)
+        for (const QString &part : name.split(QRegularExpression(QStringLiteral("[^A-Za-z]+")), Qt::SkipEmptyParts))
+            names << part;
+    QStringList found;
+    const QRegularExpression word(QStringLiteral("[A-Za-z]+"));
+    for (QString text : texts) {
+        text.remove(QRegularExpression(QStringLiteral("<[^>]*>"))); // rich text's markup
+        for (const QRegularExpressionMatch &m : word.globalMatch(text)) {
+            const QString latin = m.captured();
+            const bool paperSeries = latin.size() == 1 && latin.front().isUpper(); // A4, B5, 16K
+            if (!allowed.contains(latin) && !names.contains(latin) && !paperSeries)
+                found << QStringLiteral("%1 (in \"%2\")").arg(latin, text.left(60));
+        }
+    }
+    found.removeDuplicates();
+    return found;
+}
+
+// Runs `open`, which shows a modal dialog or a popup menu, and may wait on it; once `ready`
+// says it is filled in (or after ten seconds), reads its texts and closes it.
+QStringList textsOfModal(const std::function<void()> &open, const std::function<bool(QWidget *)> &ready = {})
+{
+    QStringList texts;
+    bool read = false;
+    const QDeadlineTimer patience(10'000);
+    const auto readWhenShown = [&] {
+        QWidget *shown = QApplication::activePopupWidget();
+        if (!shown)
+            shown = QApplication::activeModalWidget();
+        if (read || !shown || (ready && !ready(shown) && !patience.hasExpired()))
+            return;
+        read = true;
+        texts = visibleTexts(shown);
+        if (auto *dialog = qobject_cast<QDialog *>(shown))
+            dialog->reject();
+        else
+            shown->close();
+    };
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, readWhenShown);
+    poll.start();
+    open();
+    // A menu shown with popup() rather than exec() is still open here.
+    while (!read && !patience.hasExpired())
+        QTest::qWait(10);
+    return texts;
+}
+
+// The context menu a control shows on a right click, as it is filled in.
+QStringList contextMenuOf(QWidget &control)
+{
+    return textsOfModal([&] {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), control.mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(&control, &click);
+    });
+}
+
 } // namespace
 
 class LanguageTest : public ProgramTest {
@@ -155,19 +291,23 @@ class LanguageTest : public ProgramTest {
 
 private:
     QTranslator m_hindi;
+    QTranslator m_qtHindi; // Qt's own texts
 
     void speakHindi(bool on)
     {
-        if (on)
-            QCoreApplication::installTranslator(&m_hindi);
-        else
-            QCoreApplication::removeTranslator(&m_hindi);
+        for (QTranslator *translator : {&m_qtHindi, &m_hindi}) {
+            if (on)
+                QCoreApplication::installTranslator(translator);
+            else
+                QCoreApplication::removeTranslator(translator);
+        }
     }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_hindi.load(QStringLiteral(":/i18n/karunel_hi.qm")));
+        QVERIFY(m_qtHindi.load(QStringLiteral(":/i18n/qt_hi.qm")));
         setUpLook(); // the program's fonts, as its windows are drawn
     }
 
@@ -417,6 +557,132 @@ private slots:
         m_desktop.openPaths = {path};
         control<QPushButton>(&english, "openButton").click();
         QCOMPARE(control<QLabel>(program().resultWindow(), "sign").text(), QStringLiteral("Aries"));
+    }
+
+    // What Qt draws for the program speaks Hindi too: the file dialogs as the program opens
+    // them, the print dialog with its options and the printer's properties, the right-click
+    // menus of the text boxes and scroll bars, and the message boxes with their buttons.
+    void qtsOwnDialogsAndMenusSpeakHindi_data()
+    {
+        QTest::addColumn<QString>("shown");
+        for (const char *shown : {"open dialog", "save dialog", "print dialog", "printer properties",
+                 "name box menu", "report menu", "scroll bar menu", "copies box menu", "message",
+                 "question"})
+            QTest::newRow(shown) << QString::fromLatin1(shown);
+    }
+    void qtsOwnDialogsAndMenusSpeakHindi()
+    {
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        const QStringList fileNames{
+            dir.path(), QStringLiteral("asha.bsr"), QStringLiteral("notes.txt"), QStringLiteral("photos")};
+        QVERIFY(writeFile(dir.filePath(fileNames[1]), "xjnwF\r\n"));
+        QVERIFY(writeFile(dir.filePath(fileNames[2]), "notes"));
+        QVERIFY(QDir(dir.path()).mkdir(fileNames[3]));
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(dir.path()); // where the file dialogs open
+        QtDesktop real;
+        const FileDialogRequest request{hindi("karunel::ResultWindow", "Karunel"),
+            hindi("karunel::ResultWindow", "Karunel (*.bsr)"), QStringLiteral("bsr")};
+        // A file dialog is ready when its list shows the saved reading in the folder.
+        const auto listed = [](QWidget *dialog) {
+            for (const auto *view : dialog->findChildren<QAbstractItemView *>())
+                if (view->isVisible() && view->model()
+                    && !view->model()
+                            ->match(view->model()->index(0, 0, view->rootIndex()), Qt::DisplayRole,
+                                QStringLiteral("asha.bsr"), 1, Qt::MatchExactly)
+                            .isEmpty())
+                    return true;
+            return false;
+        };
+        QPrinter printer;
+        QPrintDialog print(&printer);
+        QStringList texts;
+        if (shown == QLatin1String("open dialog")) {
+            texts = textsOfModal([&] { real.openFileName(request); }, listed);
+        } else if (shown == QLatin1String("save dialog")) {
+            texts = textsOfModal([&] { real.saveFileName(request); }, listed);
+        } else if (shown.startsWith(QLatin1String("print")) || shown == QLatin1String("copies box menu")) {
+            print.show();
+            // Its options shown, as a person opens them.
+            for (auto *button : print.findChildren<QPushButton *>())
+                if (button->text().contains(QLatin1String(">>")))
+                    button->click();
+            texts = visibleTexts(&print);
+            if (shown == QLatin1String("printer properties")) {
+                QPushButton *properties = print.findChild<QPushButton *>(QStringLiteral("properties"));
+                QVERIFY(properties && properties->isEnabled());
+                texts = textsOfModal([&] { properties->click(); });
+            } else if (shown == QLatin1String("copies box menu")) {
+                auto *copies = print.findChild<QAbstractSpinBox *>(QStringLiteral("copies"));
+                QVERIFY(copies && copies->isVisible());
+                texts = contextMenuOf(*copies);
+            }
+        } else if (shown == QLatin1String("name box menu")) {
+            MainWindow &main = program().ensureMainWindow();
+            main.show();
+            auto &name = control<QLineEdit>(&main, "nameEdit");
+            name.setText(QStringLiteral("आशा"));
+            texts = contextMenuOf(name);
+        } else if (shown == QLatin1String("report menu") || shown == QLatin1String("scroll bar menu")) {
+            ResultWindow &result = shownReading(program(), QStringLiteral("Leo"));
+            auto &report = control<QTextEdit>(&result, "reportView");
+            report.selectAll();
+            texts = shown == QLatin1String("report menu") ? contextMenuOf(*report.viewport())
+                                                          : contextMenuOf(*report.verticalScrollBar());
+        } else {
+            const bool question = shown == QLatin1String("question");
+            texts = textsOfModal([&] {
+                real.showMessage(hindi("karunel::MainWindow", "Please Enter Your Name"),
+                    question ? MessageIcon::Information : MessageIcon::Stop,
+                    question ? MessageButtons::YesNo : MessageButtons::Ok);
+            });
+        }
+        QDir::setCurrent(before);
+        // A file's type is described by the system's MIME database in its own words, and the
+        // time of day by the locale's data (AM, PM): neither is Qt's text nor the program's.
+        QMimeDatabase types;
+        for (const QString &name : fileNames)
+            texts.removeAll(types.mimeTypeForFile(dir.filePath(name)).comment());
+        for (QString &text : texts)
+            text.remove(QRegularExpression(QStringLiteral("\\b[AP]M\\b")));
+        QVERIFY2(texts.size() > 1, qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY2(std::any_of(texts.begin(), texts.end(), hasDevanagari), qPrintable(texts.join(QLatin1Char('|'))));
+        const QStringList latin = latinWordsIn(texts, fileNames);
+        QVERIFY2(latin.isEmpty(), qPrintable(latin.join(QLatin1Char('\n'))));
+    }
+
+    // A save that fails says why in Hindi, whatever the reason.
+    void failedSaveSaysWhyInHindi_data()
+    {
+        QTest::addColumn<QString>("failure");
+        for (const char *failure : {"folder gone", "folder unwritable", "target is a folder"})
+            QTest::newRow(failure) << QString::fromLatin1(failure);
+    }
+    void failedSaveSaysWhyInHindi()
+    {
+        QFETCH(QString, failure);
+        ResultWindow &result = shownReading(program(), QStringLiteral("Aries"));
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("asha.bsr"));
+        if (failure == QLatin1String("folder gone"))
+            path = dir.filePath(QStringLiteral("gone/asha.bsr"));
+        else if (failure == QLatin1String("target is a folder"))
+            QVERIFY(QDir().mkpath(path));
+        else
+            QVERIFY(makeUnwritable(dir.path()));
+        m_desktop.savePaths = {path};
+        control<QPushButton>(&result, "saveButton").click();
+        if (failure == QLatin1String("folder unwritable"))
+            QVERIFY(makeUnwritable(dir.path(), false));
+        QCOMPARE(m_desktop.messages.size(), 1);
+        const QString text = m_desktop.messages[0].text;
+        QVERIFY(text.startsWith(hindi("karunel::ResultWindow", "The reading could not be saved to %1.\n%2")
+                                    .section(QLatin1Char('%'), 0, 0)));
+        const QString why = text.section(QLatin1Char('\n'), 1);
+        QVERIFY2(hasDevanagari(why), qPrintable(why));
+        const QStringList latin = latinWordsIn({why}, {path});
+        QVERIFY2(latin.isEmpty(), qPrintable(latin.join(QLatin1Char('\n'))));
     }
 
     void messagesAppearInHindi()

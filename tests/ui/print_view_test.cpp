@@ -75,7 +75,7 @@ private:
     {
         if (inHindi)
             QCoreApplication::installTranslator(&m_hindi);
-        ResultWindow &result = shownReading(sign);
+        ResultWindow &result = shownReading(program(), sign);
         const QString path = dir.filePath(sign + QStringLiteral(".pdf"));
         m_desktop.savePaths = {path};
         control<QAction>(&result, "exportPdfAction").trigger();
