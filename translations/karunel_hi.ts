@@ -1123,116 +1123,6 @@
     </message>
 </context>
 <context>
-    <name>karunel::HelpMenu</name>
-    <message>
-        <source>&amp;Help</source>
-        <translation>सहायता (&amp;H)</translation>
-    </message>
-    <message>
-        <source>&amp;Online Help</source>
-        <translation>ऑनलाइन सहायता (&amp;O)</translation>
-    </message>
-    <message>
-        <source>&amp;Visit Us Online</source>
-        <translation>हमारी वेबसाइट पर जाएँ (&amp;V)</translation>
-    </message>
-    <message>
-        <source>Check for Software &amp;Update</source>
-        <translation>सॉफ़्टवेयर अपडेट जाँचें (&amp;U)</translation>
-    </message>
-    <message>
-        <source>&amp;About Software</source>
-        <translation>सॉफ़्टवेयर के बारे में (&amp;A)</translation>
-    </message>
-</context>
-<context>
-    <name>karunel::PrintView</name>
-    <message>
-        <source>Karunel reading</source>
-        <translation>Karunel फलादेश</translation>
-    </message>
-</context>
-<context>
-    <name>karunel::QtDesktop</name>
-    <message>
-        <source>OK</source>
-        <translation>ठीक है</translation>
-    </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>हाँ (&amp;Y)</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>नहीं (&amp;N)</translation>
-    </message>
-</context>
-<context>
-    <name>karunel::Referral</name>
-    <message>
-        <source>Your Name</source>
-        <translation>आपका नाम</translation>
-    </message>
-    <message>
-        <source>Please Enter Your Name</source>
-        <translation>कृपया अपना नाम लिखें</translation>
-    </message>
-    <message>
-        <source>Your Email Address</source>
-        <translation>आपका ईमेल पता</translation>
-    </message>
-    <message>
-        <source>Please Enter Your Email</source>
-        <translation>कृपया अपना ईमेल पता लिखें</translation>
-    </message>
-    <message>
-        <source>Your Message</source>
-        <translation>आपका संदेश</translation>
-    </message>
-    <message>
-        <source>Please Enter Your Message</source>
-        <translation>कृपया अपना संदेश लिखें</translation>
-    </message>
-    <message>
-        <source>Friend&apos;s Name</source>
-        <translation>मित्र का नाम</translation>
-    </message>
-    <message>
-        <source>Please Enter Your Friend&apos;s Name</source>
-        <translation>कृपया अपने मित्र का नाम लिखें</translation>
-    </message>
-    <message>
-        <source>Friend&apos;s Email Address</source>
-        <translation>मित्र का ईमेल पता</translation>
-    </message>
-    <message>
-        <source>Please Enter Your Friend&apos;s Email</source>
-        <translation>कृपया अपने मित्र का ईमेल पता लिखें</translation>
-    </message>
-    <message>
-        <source>Please Enter Distinct Email Addresses</source>
-        <translation>कृपया दो अलग-अलग ईमेल पते लिखें</translation>
-    </message>
-    <message>
-        <source>Please Enter Proper Email Address</source>
-        <translation>कृपया सही ईमेल पता लिखें</translation>
-    </message>
-</context>
-<context>
-    <name>karunel::StartUp</name>
-    <message>
-        <source>Application is already running</source>
-        <translation>यह प्रोग्राम पहले से चल रहा है</translation>
-    </message>
-</context>
-<context>
-    <name>karunel::UpdateReminder</name>
-    <message>
-        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation>इस सॉफ़्टवेयर का नया अपडेट उपलब्ध हो सकता है।<byte value="xd"/>क्या आप अपडेट की जाँच करना चाहेंगे?</translation>
-    </message>
-</context>
-<context>
     <name>karunel::AboutWindow</name>
     <message>
         <source>Karunel gives you the benefits of using Rudraksh beads based on astrology and zodiac signs. These beads are said to have many medicinal and spiritual properties that can help you overcome many problems in life. All rights to this software are reserved by its publisher.</source>
@@ -1324,6 +1214,205 @@
     <message>
         <source>Email Address Cannot Contain Space</source>
         <translation>ईमेल पते में स्पेस नहीं हो सकता</translation>
+    </message>
+</context>
+<context>
+    <name>karunel::HelpMenu</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>सहायता (&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>ऑनलाइन सहायता (&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <translation>हमारी वेबसाइट पर जाएँ (&amp;V)</translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation>सॉफ़्टवेयर अपडेट जाँचें (&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation>सॉफ़्टवेयर के बारे में (&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>karunel::MainWindow</name>
+    <message>
+        <source>The most popular astrology discussion forum on the web! Click here to visit %1 now</source>
+        <translation>वेब का सबसे लोकप्रिय ज्योतिष चर्चा मंच! अभी %1 पर जाने के लिए यहाँ क्लिक करें</translation>
+    </message>
+    <message>
+        <source>Opens the forum in your browser</source>
+        <translation>चर्चा मंच को आपके ब्राउज़र में खोलता है</translation>
+    </message>
+    <message>
+        <source>&amp;Open Previously Saved Reading</source>
+        <translation>पहले सहेजा गया फलादेश खोलें (&amp;O)</translation>
+    </message>
+    <message>
+        <source>Enter your name and date of birth to get your Karunel Reading!</source>
+        <translation>अपना Karunel फलादेश पाने के लिए अपना नाम और जन्म तिथि भरें!</translation>
+    </message>
+    <message>
+        <source>Personal Details</source>
+        <translation>व्यक्तिगत विवरण</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>Birth Day</source>
+        <translation>जन्म तिथि</translation>
+    </message>
+    <message>
+        <source>Birth day</source>
+        <translation>जन्म का दिन</translation>
+    </message>
+    <message>
+        <source>Birth month</source>
+        <translation>जन्म का महीना</translation>
+    </message>
+    <message>
+        <source>Birth year</source>
+        <translation>जन्म का वर्ष</translation>
+    </message>
+    <message>
+        <source>&amp;Get My Karunel Reading</source>
+        <translation>मेरा Karunel फलादेश पाएँ (&amp;G)</translation>
+    </message>
+    <message>
+        <source>Offers</source>
+        <translation>ऑफ़र</translation>
+    </message>
+    <message>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
+        <translation>इस सॉफ़्टवेयर पर हमारे साथ अपनी साइट का ब्रांड भी लगाएँ। अपने पाठकों का जुड़ाव और अपनी साइट का ट्रैफ़िक बढ़ाएँ। यहाँ अपनी साइट का नाम और लिंक लगाएँ। विवरण के लिए &quot;सहायता&quot; देखें। को-ब्रांडिंग की अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
+        <translation>घर बैठे व्यवसाय का अवसर। अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन कमाई करें। यह सॉफ़्टवेयर पूरी तरह अपनी वेबसाइट के ब्रांड के साथ पाएँ। अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
+    </message>
+    <message>
+        <source>Opens the offer in your browser</source>
+        <translation>ऑफ़र को आपके ब्राउज़र में खोलता है</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>फ़ाइल (&amp;F)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>बाहर निकलें (&amp;X)</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation>कृपया अपना नाम लिखें</translation>
+    </message>
+    <message>
+        <source>Please Enter Correct Date Or Month!</source>
+        <translation>कृपया सही तिथि या महीना चुनें!</translation>
+    </message>
+    <message>
+        <source>Please Enter Correct Date Or Month !</source>
+        <translation>कृपया सही तिथि या महीना चुनें!</translation>
+    </message>
+    <message>
+        <source>Select the source file</source>
+        <translation>सहेजे गए फलादेश की फ़ाइल चुनें</translation>
+    </message>
+    <message>
+        <source>Karunel (*.bsr)</source>
+        <translation>Karunel फलादेश (*.bsr)</translation>
+    </message>
+    <message>
+        <source>Please Check The File.</source>
+        <translation>कृपया फ़ाइल जाँच लें।</translation>
+    </message>
+</context>
+<context>
+    <name>karunel::PrintView</name>
+    <message>
+        <source>Karunel reading</source>
+        <translation>Karunel फलादेश</translation>
+    </message>
+</context>
+<context>
+    <name>karunel::QtDesktop</name>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>हाँ (&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>नहीं (&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>karunel::Referral</name>
+    <message>
+        <source>Your Name</source>
+        <translation>आपका नाम</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation>कृपया अपना नाम लिखें</translation>
+    </message>
+    <message>
+        <source>Your Email Address</source>
+        <translation>आपका ईमेल पता</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Email</source>
+        <translation>कृपया अपना ईमेल पता लिखें</translation>
+    </message>
+    <message>
+        <source>Your Message</source>
+        <translation>आपका संदेश</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Message</source>
+        <translation>कृपया अपना संदेश लिखें</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Name</source>
+        <translation>मित्र का नाम</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Name</source>
+        <translation>कृपया अपने मित्र का नाम लिखें</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Email Address</source>
+        <translation>मित्र का ईमेल पता</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Email</source>
+        <translation>कृपया अपने मित्र का ईमेल पता लिखें</translation>
+    </message>
+    <message>
+        <source>Please Enter Distinct Email Addresses</source>
+        <translation>कृपया दो अलग-अलग ईमेल पते लिखें</translation>
+    </message>
+    <message>
+        <source>Please Enter Proper Email Address</source>
+        <translation>कृपया सही ईमेल पता लिखें</translation>
+    </message>
+    <message>
+        <source>Karunel could not open your web browser, so your friend has not been told. What you typed stays in the form for another try. This is the address, which you can copy into a browser yourself:
+
+%1</source>
+        <translation>Karunel आपका वेब ब्राउज़र नहीं खोल सका, इसलिए आपके मित्र को कुछ नहीं बताया गया। आपने जो लिखा है वह फ़ॉर्म में बना रहेगा, ताकि आप फिर से प्रयास कर सकें। यह पता है, जिसे आप कॉपी करके स्वयं किसी ब्राउज़र में खोल सकते हैं:
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1470,98 +1559,28 @@
     </message>
 </context>
 <context>
-    <name>karunel::MainWindow</name>
+    <name>karunel::StartUp</name>
     <message>
-        <source>The most popular astrology discussion forum on the web! Click here to visit %1 now</source>
-        <translation>वेब का सबसे लोकप्रिय ज्योतिष चर्चा मंच! अभी %1 पर जाने के लिए यहाँ क्लिक करें</translation>
+        <source>Application is already running</source>
+        <translation>यह प्रोग्राम पहले से चल रहा है</translation>
     </message>
+</context>
+<context>
+    <name>karunel::UpdateReminder</name>
     <message>
-        <source>Opens the forum in your browser</source>
-        <translation>चर्चा मंच को आपके ब्राउज़र में खोलता है</translation>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <translation>इस सॉफ़्टवेयर का नया अपडेट उपलब्ध हो सकता है।<byte value="xd"/>क्या आप अपडेट की जाँच करना चाहेंगे?</translation>
     </message>
+</context>
+<context>
+    <name>karunel::WebLinks</name>
     <message>
-        <source>&amp;Open Previously Saved Reading</source>
-        <translation>पहले सहेजा गया फलादेश खोलें (&amp;O)</translation>
-    </message>
-    <message>
-        <source>Enter your name and date of birth to get your Karunel Reading!</source>
-        <translation>अपना Karunel फलादेश पाने के लिए अपना नाम और जन्म तिथि भरें!</translation>
-    </message>
-    <message>
-        <source>Personal Details</source>
-        <translation>व्यक्तिगत विवरण</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>नाम</translation>
-    </message>
-    <message>
-        <source>Birth Day</source>
-        <translation>जन्म तिथि</translation>
-    </message>
-    <message>
-        <source>Birth day</source>
-        <translation>जन्म का दिन</translation>
-    </message>
-    <message>
-        <source>Birth month</source>
-        <translation>जन्म का महीना</translation>
-    </message>
-    <message>
-        <source>Birth year</source>
-        <translation>जन्म का वर्ष</translation>
-    </message>
-    <message>
-        <source>&amp;Get My Karunel Reading</source>
-        <translation>मेरा Karunel फलादेश पाएँ (&amp;G)</translation>
-    </message>
-    <message>
-        <source>Offers</source>
-        <translation>ऑफ़र</translation>
-    </message>
-    <message>
-        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
-        <translation>इस सॉफ़्टवेयर पर हमारे साथ अपनी साइट का ब्रांड भी लगाएँ। अपने पाठकों का जुड़ाव और अपनी साइट का ट्रैफ़िक बढ़ाएँ। यहाँ अपनी साइट का नाम और लिंक लगाएँ। विवरण के लिए &quot;सहायता&quot; देखें। को-ब्रांडिंग की अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
-    </message>
-    <message>
-        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>घर बैठे व्यवसाय का अवसर। अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन कमाई करें। यह सॉफ़्टवेयर पूरी तरह अपनी वेबसाइट के ब्रांड के साथ पाएँ। अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
-    </message>
-    <message>
-        <source>Opens the offer in your browser</source>
-        <translation>ऑफ़र को आपके ब्राउज़र में खोलता है</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>फ़ाइल (&amp;F)</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>बाहर निकलें (&amp;X)</translation>
-    </message>
-    <message>
-        <source>Please Enter Your Name</source>
-        <translation>कृपया अपना नाम लिखें</translation>
-    </message>
-    <message>
-        <source>Please Enter Correct Date Or Month!</source>
-        <translation>कृपया सही तिथि या महीना चुनें!</translation>
-    </message>
-    <message>
-        <source>Please Enter Correct Date Or Month !</source>
-        <translation>कृपया सही तिथि या महीना चुनें!</translation>
-    </message>
-    <message>
-        <source>Select the source file</source>
-        <translation>सहेजे गए फलादेश की फ़ाइल चुनें</translation>
-    </message>
-    <message>
-        <source>Karunel (*.bsr)</source>
-        <translation>Karunel फलादेश (*.bsr)</translation>
-    </message>
-    <message>
-        <source>Please Check The File.</source>
-        <translation>कृपया फ़ाइल जाँच लें।</translation>
+        <source>Karunel could not open your web browser. This is the page&apos;s address, which you can copy into a browser yourself:
+
+%1</source>
+        <translation>Karunel आपका वेब ब्राउज़र नहीं खोल सका। यह पृष्ठ का पता है, जिसे आप कॉपी करके स्वयं किसी ब्राउज़र में खोल सकते हैं:
+
+%1</translation>
     </message>
 </context>
 </TS>
