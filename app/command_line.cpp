@@ -94,8 +94,9 @@ QString readCommandLine(int argc, char **argv)
     const bool help = options.isSet(QStringLiteral("help")) || helpAll;
     if (understood && !version && !help) {
         if (!graphicalSessionReachable(options)) {
-            std::fputs("Karunel needs a graphical session (X11 or Wayland): neither DISPLAY nor WAYLAND_DISPLAY "
-                       "is set.\n",
+            std::fputs(
+                "Karunel needs a graphical session (X11 or Wayland): neither DISPLAY nor WAYLAND_DISPLAY "
+                "is set.\n",
                 stderr);
             std::exit(EXIT_FAILURE);
         }

@@ -47,8 +47,8 @@ QString mainSiteHost() { return QLatin1String(KARUNEL_MAIN_SITE); }
 QString unopenedPageText(const QUrl &url)
 {
     return QCoreApplication::translate("karunel::WebLinks",
-               "Karunel could not open your web browser. This is the page's address, which you can copy "
-               "into a browser yourself:\n\n%1")
+        "Karunel could not open your web browser. This is the page's address, which you can copy "
+        "into a browser yourself:\n\n%1")
         .arg(url.toString());
 }
 

@@ -52,7 +52,8 @@ private slots:
         const RecordingDesktop::Message &box = m_desktop.messages[0];
         QVERIFY(box.copyable);
         QCOMPARE(box.buttons, MessageButtons::Ok);
-        QVERIFY2(box.text.startsWith(QStringLiteral("Karunel could not open your web browser.")), qPrintable(box.text));
+        QVERIFY2(box.text.startsWith(QStringLiteral("Karunel could not open your web browser.")),
+            qPrintable(box.text));
         // The address stands on a line of its own, whole, so that a triple click takes it.
         QCOMPARE(box.text.split(QLatin1Char('\n')).constLast(), address);
     }

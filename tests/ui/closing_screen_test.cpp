@@ -187,7 +187,8 @@ private slots:
         QVERIFY(m_desktop.messages[0].copyable);
         for (std::size_t i = 0; i < boxes.size(); ++i)
             QCOMPARE(control<QLineEdit>(&closing, boxes[i]).text(), typed[qsizetype(i)]);
-        QCOMPARE(control<QPlainTextEdit>(&closing, "messageEdit").toPlainText(), QStringLiteral("Look at this"));
+        QCOMPARE(
+            control<QPlainTextEdit>(&closing, "messageEdit").toPlainText(), QStringLiteral("Look at this"));
         QVERIFY(closing.isVisible());
     }
 

@@ -10,8 +10,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -128,8 +128,9 @@ private slots:
         dialog(&QtDesktop::openFileName, {});
         elsewhere.reset();
         dialog(&QtDesktop::openFileName, {});
-        QCOMPARE(startedIn, (QStringList{QDir(home.path()).absolutePath(), documents, documents, elsewherePath,
-                                elsewherePath, documents}));
+        QCOMPARE(startedIn,
+            (QStringList{QDir(home.path()).absolutePath(), documents, documents, elsewherePath, elsewherePath,
+                documents}));
     }
 };
 
