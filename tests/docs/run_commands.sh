@@ -48,7 +48,7 @@ for file in "$@"; do
             case $language in
             sh)
                 count=$((count + 1))
-                in_block=sh
+                in_block="sh"
                 : >"$blocks/$count"
                 if [[ $previous =~ ^'<!-- ci: '([a-z]+)(, starts)?' -->'$ ]]; then
                     mark="${BASH_REMATCH[1]}${BASH_REMATCH[2]:+ starts}"

@@ -115,7 +115,7 @@ private slots:
                     return;
                 }
                 shown->selectFile(take);
-                shown->accept();
+                static_cast<QDialog *>(shown)->accept(); // as the Open or Save button does
             });
             return (desktop.*ask)(request);
         };
