@@ -100,6 +100,9 @@ run_started() { # block file
             echo "run_commands: Karunel is up after $waited s; ending it"
             kill -TERM -- "-$pid" 2>/dev/null
             wait "$pid" 2>/dev/null
+            # Ended by a signal, it leaves its socket behind; the next start would take it
+            # over, but this check would take it for a running Karunel.
+            rm -f "${sockets[@]}"
             return 0
         fi
         sleep 1
