@@ -80,6 +80,14 @@ void describeCommandLine(QCommandLineParser &options, bool listQtOptions)
     options.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 }
 
+// Qt connects to the X server that DISPLAY names or the Wayland compositor that WAYLAND_DISPLAY
+// names, unless a platform is named; with neither it cannot open a window, and aborts.
+bool graphicalSessionReachable(const QCommandLineParser &options)
+{
+    return options.isSet(QStringLiteral("platform")) || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+        || !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 } // namespace
 
 QString readCommandLine(int argc, char **argv)
@@ -95,6 +103,13 @@ QString readCommandLine(int argc, char **argv)
     const bool helpAll = options.isSet(QStringLiteral("help-all"));
     const bool help = options.isSet(QStringLiteral("help")) || helpAll;
     if (understood && !version && !help) {
+        if (!graphicalSessionReachable(options)) {
+            std::fputs(
+                "Karunel needs a graphical session (X11 or Wayland): neither DISPLAY nor WAYLAND_DISPLAY "
+                "is set.\n",
+                stderr);
+            std::exit(EXIT_FAILURE);
+        }
         const QStringList readings = options.positionalArguments();
         return readings.isEmpty() ? QString() : readings.constFirst();
     }

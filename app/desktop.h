@@ -30,13 +30,17 @@ public:
     // A modal message box captioned kProgramTitle; returns the button pressed.
     virtual MessageAnswer showMessage(
         const QString &text, MessageIcon icon, MessageButtons buttons = MessageButtons::Ok) = 0;
+    // The same box with an OK button, whose text can be selected and copied: an address the
+    // person may want to paste elsewhere.
+    virtual void showCopyableMessage(const QString &text, MessageIcon icon) = 0;
     // The chosen path, or an empty string after a cancel.
     virtual QString openFileName(const FileDialogRequest &request) = 0;
     virtual QString saveFileName(const FileDialogRequest &request) = 0;
     // Asks for a printer and prints the document; false when the person cancels.
     virtual bool printDocument(const QTextDocument &document) = 0;
-    // Hands the address to the desktop's browser without waiting; failures pass silently.
-    virtual void openUrl(const QUrl &url) = 0;
+    // Hands the address to the desktop's browser without waiting; false when the desktop
+    // has nothing to open it with.
+    virtual bool openUrl(const QUrl &url) = 0;
     virtual QDate today() = 0;
     virtual void seedRandom() = 0;
     // A fraction uniform in [0, 1).

@@ -90,9 +90,20 @@ void submitReferral(Desktop &desktop, const ReferralForm &trimmed)
     openReferralUrl(desktop, referralUrl(trimmed));
 }
 
+QString unsentReferralText(const QUrl &url)
+{
+    return shown(QT_TRANSLATE_NOOP("karunel::Referral",
+                     "Karunel could not open your web browser, so your friend has not been told. What you "
+                     "typed stays in the form for another try. This is the address, which you can copy into "
+                     "a browser yourself:\n\n%1"))
+        .arg(QString::fromLatin1(url.toEncoded()));
+}
+
 void openReferralUrl(Desktop &desktop, const QString &url)
 {
-    openUrl(desktop, QUrl::fromEncoded(url.toLatin1(), QUrl::StrictMode));
+    const QUrl address = QUrl::fromEncoded(url.toLatin1(), QUrl::StrictMode);
+    if (!desktop.openUrl(address))
+        desktop.showCopyableMessage(unsentReferralText(address), MessageIcon::Stop);
 }
 
 } // namespace karunel

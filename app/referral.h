@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 namespace karunel {
 
@@ -31,6 +32,10 @@ void submitReferralForm(Desktop &desktop, const ReferralForm &form);
 // Tests that every trimmed value is present, then opens the refer-a-friend script's address
 // with them; or shows the one message of the first failing test.
 void submitReferral(Desktop &desktop, const ReferralForm &trimmed);
+// Opens the script's address; where the desktop cannot, a box says that the friend was not
+// told and shows the address, and the form stays as it was.
 void openReferralUrl(Desktop &desktop, const QString &url);
+// The text of that box, in the person's language.
+QString unsentReferralText(const QUrl &url);
 
 } // namespace karunel

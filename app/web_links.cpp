@@ -2,6 +2,8 @@
 
 #include "desktop.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
@@ -42,7 +44,19 @@ QString webAddress(WebPage page)
 
 QString mainSiteHost() { return QLatin1String(KARUNEL_MAIN_SITE); }
 
-void openUrl(Desktop &desktop, const QUrl &url) { desktop.openUrl(url); }
+QString unopenedPageText(const QUrl &url)
+{
+    return QCoreApplication::translate("karunel::WebLinks",
+        "Karunel could not open your web browser. This is the page's address, which you can copy "
+        "into a browser yourself:\n\n%1")
+        .arg(url.toString());
+}
+
+void openUrl(Desktop &desktop, const QUrl &url)
+{
+    if (!desktop.openUrl(url))
+        desktop.showCopyableMessage(unopenedPageText(url), MessageIcon::Information);
+}
 
 void openHomePage(Desktop &desktop) { openPage(desktop, WebPage::Home); }
 void openDownloadPage(Desktop &desktop) { openPage(desktop, WebPage::Download); }

@@ -28,8 +28,11 @@ QString mainSiteHost();
 
 class Desktop;
 
-// Hands an address to the desktop's browser and returns at once; nothing is reported.
+// Hands an address to the desktop's browser and returns at once. Where the desktop cannot
+// open it, a box says so and shows the address, which can be copied from it.
 void openUrl(Desktop &desktop, const QUrl &url);
+// The text of that box, in the person's language.
+QString unopenedPageText(const QUrl &url);
 
 // The link operations: each opens one page.
 void openHomePage(Desktop &desktop);

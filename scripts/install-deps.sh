@@ -4,6 +4,8 @@
 #   install-deps.sh run     [PACKAGE...]   building and running the program (scripts/run.sh)
 #   install-deps.sh package [PACKAGE...]   that, and what builds its Debian package (scripts/package.sh)
 #   install-deps.sh test    [PACKAGE...]   all that, and the tools of the tests (scripts/test.sh)
+#   install-deps.sh screenshots [PACKAGE...] running it, and what takes the screenshots in docs/
+#                                          (tools/screenshots.sh)
 set -euo pipefail
 
 # Building the program: the compiler, CMake and Qt's development files and tools, the
@@ -38,13 +40,21 @@ test_packages=(
     libx11-dev libxdamage-dev
 )
 
+# Taking the screenshots: a private X server with a window manager, what clicks and types,
+# what grabs a window (ImageMagick's import) and turns PDF pages into pictures, a calculator
+# for the coordinates at other scales, and a stopped clock.
+screenshot_packages=(
+    xvfb xauth openbox xdotool imagemagick bc poppler-utils faketime
+)
+
 mode=${1:-}
 case $mode in
 run) packages=("${build_packages[@]}" "${runtime_packages[@]}") ;;
 package) packages=("${build_packages[@]}" "${runtime_packages[@]}" "${package_packages[@]}") ;;
 test) packages=("${build_packages[@]}" "${runtime_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+screenshots) packages=("${build_packages[@]}" "${runtime_packages[@]}" "${screenshot_packages[@]}") ;;
 *)
-    echo "usage: $0 run|package|test [PACKAGE...]" >&2
+    echo "usage: $0 run|package|test|screenshots [PACKAGE...]" >&2
     exit 2
     ;;
 esac

@@ -4,6 +4,8 @@
 # SCALE (default 1) is handed to Qt as QT_SCALE_FACTOR; files get a "-SCALEx" suffix then.
 # LANGUAGE (such as hi) shows the program in that language; files get a "-LANGUAGE" suffix.
 set -eu
+# What it needs, installed where missing (as root, or through sudo).
+bash "$(dirname "$0")/../scripts/install-deps.sh" screenshots
 for tool in Xvfb openbox xdotool import bc pdftoppm; do
     command -v "$tool" >/dev/null || { echo "needs $tool (xvfb, openbox, xdotool, imagemagick, bc, poppler-utils, faketime)" >&2; exit 1; }
 done

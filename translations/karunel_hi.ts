@@ -1117,10 +1117,6 @@
         <source>You want people to sympathize with your personal problems. You may see yourself as a victim of circumstance and wait for someone to rescue you. You can be indecisive, vague and easily led, and you sometimes escape into daydreams instead of facing hard facts. You may be overly trusting, so unkind or dishonest people can take advantage of you. Learn to set firm limits, and to turn your dreams into practical steps.</source>
         <translation>आप चाहते हैं कि लोग आपकी निजी परेशानियों पर सहानुभूति जताएँ। आप खुद को परिस्थितियों का शिकार मान सकते हैं और किसी के आकर आपको उबारने की राह देख सकते हैं। आप दुविधा में रहने वाले, अस्पष्ट और आसानी से दूसरों की बातों में आ जाने वाले हो सकते हैं, और कभी-कभी कठोर सच्चाइयों का सामना करने के बजाय दिवास्वप्नों में खो जाते हैं। आप ज़रूरत से ज़्यादा भरोसा कर सकते हैं, जिससे निर्दय या बेईमान लोग आपका फ़ायदा उठा सकते हैं। पक्की सीमाएँ तय करना सीखें, और अपने सपनों को व्यावहारिक कदमों में बदलें।</translation>
     </message>
-    <message>
-        <source>Ludwig van Beethoven, Steven Spielberg, Taylor Swift, Jimi Hendrix, Brad Pitt, Kirk Douglas, Tina Turner</source>
-        <translation>लुडविग वैन बीथोवन, स्टीवन स्पीलबर्ग, टेलर स्विफ़्ट, जिमी हेंड्रिक्स, ब्रैड पिट, कर्क डगलस, टीना टर्नर</translation>
-    </message>
 </context>
 <context>
     <name>karunel::AboutWindow</name>
@@ -1135,10 +1131,6 @@
     <message>
         <source>Opens the publisher&apos;s home page in your browser</source>
         <translation>प्रकाशक का होम पेज आपके ब्राउज़र में खोलता है</translation>
-    </message>
-    <message>
-        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>घर बैठे व्यवसाय का अवसर। अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन कमाई करें। यह सॉफ़्टवेयर पूरी तरह अपनी वेबसाइट के ब्रांड के साथ पाएँ।</translation>
     </message>
     <message>
         <source>Click here for more details</source>
@@ -1456,10 +1448,6 @@
         <translation>इस सॉफ़्टवेयर पर हमारे साथ अपनी साइट का ब्रांड भी लगाएँ। अपने पाठकों का जुड़ाव और अपनी साइट का ट्रैफ़िक बढ़ाएँ। यहाँ अपनी साइट का नाम और लिंक लगाएँ। विवरण के लिए &quot;सहायता&quot; देखें। को-ब्रांडिंग की अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
     </message>
     <message>
-        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>घर बैठे व्यवसाय का अवसर। अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन कमाई करें। यह सॉफ़्टवेयर पूरी तरह अपनी वेबसाइट के ब्रांड के साथ पाएँ। अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
-    </message>
-    <message>
         <source>Opens the offer in your browser</source>
         <translation>ऑफ़र को आपके ब्राउज़र में खोलता है</translation>
     </message>
@@ -1497,10 +1485,31 @@
     </message>
 </context>
 <context>
+    <name>karunel::Offers</name>
+    <message>
+        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
+        <translation>घर बैठे व्यवसाय का अवसर। अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन कमाई करें। यह सॉफ़्टवेयर पूरी तरह अपनी वेबसाइट के ब्रांड के साथ पाएँ।</translation>
+    </message>
+    <message>
+        <source>Click here for more details.</source>
+        <translation>अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
+    </message>
+</context>
+<context>
     <name>karunel::PrintView</name>
     <message>
         <source>Karunel reading</source>
         <translation>Karunel फलादेश</translation>
+    </message>
+</context>
+<context>
+    <name>karunel::Program</name>
+    <message numerus="yes">
+        <source>%n files handed over hold no reading. Please Check The Files.</source>
+        <translation>
+            <numerusform>सौंपी गई %n फ़ाइल में कोई फलादेश नहीं है। कृपया फ़ाइलें जाँच लें।</numerusform>
+            <numerusform>सौंपी गई %n फ़ाइलों में कोई फलादेश नहीं है। कृपया फ़ाइलें जाँच लें।</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1568,6 +1577,14 @@
         <source>Please Enter Proper Email Address</source>
         <translation>कृपया सही ईमेल पता लिखें</translation>
     </message>
+    <message>
+        <source>Karunel could not open your web browser, so your friend has not been told. What you typed stays in the form for another try. This is the address, which you can copy into a browser yourself:
+
+%1</source>
+        <translation>Karunel आपका वेब ब्राउज़र नहीं खोल सका, इसलिए आपके मित्र को कुछ नहीं बताया गया। आपने जो लिखा है वह फ़ॉर्म में बना रहेगा, ताकि आप फिर से प्रयास कर सकें। यह पता है, जिसे आप कॉपी करके स्वयं किसी ब्राउज़र में खोल सकते हैं:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>karunel::ResultWindow</name>
@@ -1594,10 +1611,6 @@
     <message>
         <source>Offers</source>
         <translation>ऑफ़र</translation>
-    </message>
-    <message>
-        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>घर बैठे व्यवसाय का अवसर। अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन कमाई करें। यह सॉफ़्टवेयर पूरी तरह अपनी वेबसाइट के ब्रांड के साथ पाएँ। अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
     </message>
     <message>
         <source>Opens the offer in your browser</source>
@@ -1724,6 +1737,17 @@
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <translation>इस सॉफ़्टवेयर का नया अपडेट उपलब्ध हो सकता है।<byte value="xd"/>क्या आप अपडेट की जाँच करना चाहेंगे?</translation>
+    </message>
+</context>
+<context>
+    <name>karunel::WebLinks</name>
+    <message>
+        <source>Karunel could not open your web browser. This is the page&apos;s address, which you can copy into a browser yourself:
+
+%1</source>
+        <translation>Karunel आपका वेब ब्राउज़र नहीं खोल सका। यह पृष्ठ का पता है, जिसे आप कॉपी करके स्वयं किसी ब्राउज़र में खोल सकते हैं:
+
+%1</translation>
     </message>
 </context>
 </TS>

@@ -8,9 +8,11 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTextDocument>
 
 
@@ -50,28 +52,45 @@ private:
     QString m_suffix;
 };
 
-QString chooseFile(QWidget *parent, const FileDialogRequest &request, QFileDialog::AcceptMode mode)
+// Where a dialog starts: the folder of the file last chosen while it still exists, else the
+// person's documents folder, else their home folder; never the folder the program was started
+// from.
+QString startFolder(const QString &lastFolder)
+{
+    if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir())
+        return lastFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+QString chooseFile(
+    QWidget *parent, const FileDialogRequest &request, QFileDialog::AcceptMode mode, QString &lastFolder)
 {
     FileDialog dialog(parent, request, mode);
+    dialog.setDirectory(startFolder(lastFolder));
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilter(request.filter);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog.setOption(QFileDialog::ReadOnly, false);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    lastFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
-} // namespace
+enum class TextKind { Fixed, Copyable };
 
-MessageAnswer QtDesktop::showMessage(const QString &text, MessageIcon icon, MessageButtons buttons)
+MessageAnswer runMessageBox(
+    QWidget *parent, const QString &text, MessageIcon icon, MessageButtons buttons, TextKind kind)
 {
     // A lone carriage return breaks the line too, as in the update reminder's question.
     QString shown = text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Information, kProgramTitle,
-        shown, buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-        dialogParent());
+        shown, buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     // Qt's own names of the buttons are not translated into every language the program is.
     if (QAbstractButton *ok = box.button(QMessageBox::Ok))
         ok->setText(QCoreApplication::translate("karunel::QtDesktop", "OK"));
@@ -79,15 +98,29 @@ MessageAnswer QtDesktop::showMessage(const QString &text, MessageIcon icon, Mess
         yes->setText(QCoreApplication::translate("karunel::QtDesktop", "&Yes"));
     if (QAbstractButton *no = box.button(QMessageBox::No))
         no->setText(QCoreApplication::translate("karunel::QtDesktop", "&No"));
+    if (kind == TextKind::Copyable)
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     const int answer = box.exec();
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
     return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
+} // namespace
+
+MessageAnswer QtDesktop::showMessage(const QString &text, MessageIcon icon, MessageButtons buttons)
+{
+    return runMessageBox(dialogParent(), text, icon, buttons, TextKind::Fixed);
+}
+
+void QtDesktop::showCopyableMessage(const QString &text, MessageIcon icon)
+{
+    runMessageBox(dialogParent(), text, icon, MessageButtons::Ok, TextKind::Copyable);
+}
+
 QString QtDesktop::openFileName(const FileDialogRequest &request)
 {
-    return chooseFile(dialogParent(), request, QFileDialog::AcceptOpen);
+    return chooseFile(dialogParent(), request, QFileDialog::AcceptOpen, m_lastFolder);
 }
 
 bool QtDesktop::printDocument(const QTextDocument &document)
@@ -104,10 +137,10 @@ bool QtDesktop::printDocument(const QTextDocument &document)
 
 QString QtDesktop::saveFileName(const FileDialogRequest &request)
 {
-    return chooseFile(dialogParent(), request, QFileDialog::AcceptSave);
+    return chooseFile(dialogParent(), request, QFileDialog::AcceptSave, m_lastFolder);
 }
 
-void QtDesktop::openUrl(const QUrl &url) { QDesktopServices::openUrl(url); }
+bool QtDesktop::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
 
 QDate QtDesktop::today() { return QDate::currentDate(); }
 

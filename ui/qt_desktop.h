@@ -22,7 +22,8 @@ public:
     QString openFileName(const FileDialogRequest &request) override;
     QString saveFileName(const FileDialogRequest &request) override;
     bool printDocument(const QTextDocument &document) override;
-    void openUrl(const QUrl &url) override;
+    void showCopyableMessage(const QString &text, MessageIcon icon) override;
+    bool openUrl(const QUrl &url) override;
     QDate today() override;
     void seedRandom() override;
     double randomFraction() override;
@@ -34,6 +35,8 @@ private:
 
     std::function<QWidget *()> m_dialogParent;
     std::mt19937_64 m_random{std::random_device{}()};
+    // The folder of the file last chosen in an open or save dialog, for this run only.
+    QString m_lastFolder;
 };
 
 } // namespace karunel

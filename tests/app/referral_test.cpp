@@ -89,6 +89,29 @@ private slots:
         QVERIFY(m_desktop.openedUrls[1].query().contains(QStringLiteral("taf3=Hello&")));
     }
 
+    // With no browser the friend is not told, and the box says so, with the whole address to
+    // copy; a later press, once a browser is there, sends the form as usual.
+    void unsentReferralSaysSoAndShowsTheAddress()
+    {
+        m_desktop.refusesUrls = true;
+        submitReferralForm(m_desktop, {"Asha", "a@b.c", "Hi & bye", "Ravi", "r@v.x"});
+        QVERIFY(m_desktop.openedUrls.isEmpty());
+        QCOMPARE(m_desktop.refusedUrls.size(), 1);
+        const QString address = QString::fromLatin1(m_desktop.refusedUrls[0].toEncoded());
+        QVERIFY(address.contains(QStringLiteral("taf3=Hi%20%26%20bye&")));
+        QCOMPARE(m_desktop.messages.size(), 1);
+        const RecordingDesktop::Message &box = m_desktop.messages[0];
+        QVERIFY(box.copyable);
+        QCOMPARE(box.icon, MessageIcon::Stop);
+        QVERIFY2(box.text.contains(QStringLiteral("your friend has not been told")), qPrintable(box.text));
+        QCOMPARE(box.text.split(QLatin1Char('\n')).constLast(), address);
+
+        m_desktop.refusesUrls = false;
+        submitReferralForm(m_desktop, {"Asha", "a@b.c", "Hi & bye", "Ravi", "r@v.x"});
+        QCOMPARE(m_desktop.openedUrls, m_desktop.refusedUrls);
+        QCOMPARE(m_desktop.messages.size(), 1);
+    }
+
     void trimmingRemovesSpacesOnly()
     {
         QCOMPARE(trimSpaces(QStringLiteral("  a b  ")), QStringLiteral("a b"));

@@ -37,6 +37,27 @@ private slots:
         QVERIFY(m_desktop.messages.isEmpty());
     }
 
+    // With no browser, each link says so once and shows its address, ready to be copied.
+    void unopenedPageShowsItsAddress_data() { linkOperations_data(); }
+
+    void unopenedPageShowsItsAddress()
+    {
+        QFETCH(Operation, operation);
+        QFETCH(QString, address);
+        m_desktop.refusesUrls = true;
+        operation(m_desktop);
+        QVERIFY(m_desktop.openedUrls.isEmpty());
+        QCOMPARE(m_desktop.refusedUrls, QList<QUrl>{QUrl(address)});
+        QCOMPARE(m_desktop.messages.size(), 1);
+        const RecordingDesktop::Message &box = m_desktop.messages[0];
+        QVERIFY(box.copyable);
+        QCOMPARE(box.buttons, MessageButtons::Ok);
+        QVERIFY2(box.text.startsWith(QStringLiteral("Karunel could not open your web browser.")),
+            qPrintable(box.text));
+        // The address stands on a line of its own, whole, so that a triple click takes it.
+        QCOMPARE(box.text.split(QLatin1Char('\n')).constLast(), address);
+    }
+
     // The paths are the program's own; only the host names are build settings.
     void endpointsHaveTheirPaths_data()
     {

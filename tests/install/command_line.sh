@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# --help and --version print and end with status 0 where no display is reachable at all:
+# --help and --version print and end with status 0 where no display is reachable at all, and
+# every other start ends there with one line and status 1:
 #   command_line.sh KARUNEL VERSION
 set -uo pipefail
 karunel=$1
@@ -28,17 +29,25 @@ expect "--help prints the usage" 0 '^Usage: .*Karunel \[options\] \[reading\]$' 
 expect "-h prints it too" 0 '^  reading +A saved reading' "${no_display[@]}" "$karunel" -h
 expect "Qt's own options stand beside them" 0 "^Karunel $escaped\$" \
     "${no_display[@]}" "$karunel" -reverse -platform xcb --version
-# Qt's -reverse is one word, not -r -e -v ...: the program goes on to open its windows, which
-# fails here for want of a display, with no version printed.
+# Qt's -reverse is one word, not -r -e -v ...: the program goes on towards its windows, which
+# it cannot open here, with no version printed.
+expect "-reverse is Qt's option, not a request for the version" 1 "graphical session" \
+    "${no_display[@]}" "$karunel" -reverse
+# Without a display, and with no platform named, every start that would open windows says so
+# in one line and ends with status 1, before Qt is asked for one (which would abort).
 ulimit -c 0
-out=$("${no_display[@]}" "$karunel" -reverse 2>&1)
-rc=$?
-if [ "$rc" -ne 0 ] && ! grep -q "^Karunel $escaped\$" <<<"$out"; then
-    echo "PASS   : -reverse is Qt's option, not a request for the version"
-else
-    echo "FAIL!  : -reverse is Qt's option, not a request for the version (status $rc, output: $out)"
-    failed=1
-fi
+session_line='^Karunel needs a graphical session \(X11 or Wayland\): neither DISPLAY nor WAYLAND_DISPLAY is set\.$'
+for arguments in "" "-reverse" "-style Fusion" "-session 1234" "-nograb -sync" "reading.bsr" "-reverse reading.bsr"; do
+    # shellcheck disable=SC2086 # the words of each case are its arguments
+    out=$("${no_display[@]}" "$karunel" $arguments 2>&1)
+    rc=$?
+    if [ "$rc" -eq 1 ] && [ "$(wc -l <<<"$out")" -eq 1 ] && grep -qE "$session_line" <<<"$out"; then
+        echo "PASS   : without a display, 'Karunel $arguments' says it needs a graphical session"
+    else
+        echo "FAIL!  : without a display, 'Karunel $arguments' says it needs a graphical session (status $rc, output: $out)"
+        failed=1
+    fi
+done
 expect "an unknown option fails with status 1" 1 "Unknown option 'no-such-option'" \
     env QT_QPA_PLATFORM=offscreen "$karunel" --no-such-option
 # The command line is judged before anything connects to a display.

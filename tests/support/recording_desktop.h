@@ -23,10 +23,14 @@ public:
         QString text;
         MessageIcon icon;
         MessageButtons buttons;
+        bool copyable = false; // its text can be selected and copied
     };
 
     QList<Message> messages;
     QList<QUrl> openedUrls;
+    // As a desktop with no browser: every address is refused, and recorded here instead.
+    bool refusesUrls = false;
+    QList<QUrl> refusedUrls;
     QList<FileDialogRequest> openDialogs;
     QList<FileDialogRequest> saveDialogs;
     QStringList printed;
@@ -70,7 +74,17 @@ public:
         printed.append(document.toPlainText());
         return true;
     }
-    void openUrl(const QUrl &url) override { openedUrls.append(url); }
+    void showCopyableMessage(const QString &text, MessageIcon icon) override
+    {
+        messages.append({text, icon, MessageButtons::Ok, true});
+        if (whileMessageShows)
+            whileMessageShows();
+    }
+    bool openUrl(const QUrl &url) override
+    {
+        (refusesUrls ? refusedUrls : openedUrls).append(url);
+        return !refusesUrls;
+    }
     QDate today() override { return date; }
     void seedRandom() override { ++seeds; }
     double randomFraction() override

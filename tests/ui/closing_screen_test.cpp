@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QUrl>
 
+#include <array>
 #include <optional>
 
 using namespace karunel;
@@ -193,6 +194,27 @@ private slots:
                 + QString::fromLatin1(QUrl::toPercentEncoding(webAddress(WebPage::ProgramSite))));
         QCOMPARE(control<QLineEdit>(&closing, "nameEdit").text(),
             QStringLiteral(" Asha ")); // the boxes keep their texts
+        QVERIFY(closing.isVisible());
+    }
+
+    // With no browser the box says the friend was not told, and every box keeps what was typed.
+    void unsentReferralKeepsTheForm()
+    {
+        m_desktop.refusesUrls = true;
+        ClosingScreen &closing = program().ensureClosingScreen();
+        const std::array<const char *, 4> boxes{"nameEdit", "emailEdit", "friendNameEdit", "friendEmailEdit"};
+        const QStringList typed{" Asha ", "asha@mail.example", "Ravi", "ravi@mail.example"};
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            control<QLineEdit>(&closing, boxes[i]).setText(typed[qsizetype(i)]);
+        control<QPlainTextEdit>(&closing, "messageEdit").setPlainText(QStringLiteral("Look at this"));
+        control<QPushButton>(&closing, "referButton").click();
+        QCOMPARE(m_desktop.refusedUrls.size(), 1);
+        QCOMPARE(m_desktop.messages.size(), 1);
+        QVERIFY(m_desktop.messages[0].copyable);
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            QCOMPARE(control<QLineEdit>(&closing, boxes[i]).text(), typed[qsizetype(i)]);
+        QCOMPARE(
+            control<QPlainTextEdit>(&closing, "messageEdit").toPlainText(), QStringLiteral("Look at this"));
         QVERIFY(closing.isVisible());
     }
 

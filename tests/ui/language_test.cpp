@@ -61,13 +61,21 @@ struct Message {
 };
 
 // The text of a <source> or <translation>, with the bytes that XML cannot hold (a CR) put back.
+// A translation with plural forms gives its first form.
 QString textOf(QXmlStreamReader &xml)
 {
     QString text;
     const QStringView element = xml.name();
+    enum { Plain, InForm, PastForm } forms = Plain;
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isCharacters())
+        if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+            if (forms == Plain)
+                text.clear(); // the white space before the forms
+            forms = forms == Plain ? InForm : PastForm;
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("numerusform")) {
+            forms = PastForm;
+        } else if (xml.isCharacters() && forms != PastForm)
             text += xml.text();
         else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
             text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toInt(nullptr, 16));
@@ -579,8 +587,10 @@ private slots:
         QVERIFY(writeFile(dir.filePath(fileNames[1]), "xjnwF\r\n"));
         QVERIFY(writeFile(dir.filePath(fileNames[2]), "notes"));
         QVERIFY(QDir(dir.path()).mkdir(fileNames[3]));
-        const QString before = QDir::currentPath();
-        QDir::setCurrent(dir.path()); // where the file dialogs open
+        // The file dialogs open in the person's home folder when no other was used before.
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(dir.path()));
+        const auto homeAgain = qScopeGuard([&home] { qputenv("HOME", home); });
         QtDesktop real;
         const FileDialogRequest request{hindi("karunel::ResultWindow", "Karunel"),
             hindi("karunel::ResultWindow", "Karunel (*.bsr)"), QStringLiteral("bsr")};
@@ -638,7 +648,6 @@ private slots:
                     question ? MessageButtons::YesNo : MessageButtons::Ok);
             });
         }
-        QDir::setCurrent(before);
         // A file's type is described by the system's MIME database in its own words, and the
         // time of day by the locale's data (AM, PM): neither is Qt's text nor the program's.
         QMimeDatabase types;

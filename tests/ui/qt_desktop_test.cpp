@@ -1,16 +1,22 @@
-// The desktop's own dialogs: the open dialog takes a typed name as it stands.
+// The desktop's own dialogs: the open dialog takes a typed name as it stands, and every file
+// dialog starts in the person's own folders.
 #include "../support/files.h"
 #include "../support/program_test.h"
 
 #include "qt_desktop.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 using namespace karunel;
 
@@ -78,6 +84,53 @@ private slots:
         } else {
             QVERIFY(warnings.isEmpty());
         }
+    }
+
+    // A dialog starts in the folder of the file last chosen, while that folder exists; else in
+    // the person's documents folder, else at home; never where the program was started.
+    void dialogsStartInThePersonsFolders()
+    {
+        QTemporaryDir home;
+        const QByteArray ownHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const auto restoreHome = qScopeGuard([&] { qputenv("HOME", ownHome); });
+        const QString documents = home.filePath(QStringLiteral("Documents"));
+        auto elsewhere = std::make_unique<QTemporaryDir>();
+        const QString elsewherePath = elsewhere->path();
+        const QString reading = elsewhere->filePath(QStringLiteral("a.bsr"));
+        QVERIFY(writeFile(reading, "xjhxnU\r\n"));
+
+        QtDesktop desktop;
+        const FileDialogRequest request{
+            QStringLiteral("Select the source file"), QStringLiteral("Karunel (*.bsr)"), QStringLiteral("bsr")};
+        QStringList startedIn;
+        // Opens a dialog that notes its folder, then takes the file or, with none, is cancelled.
+        const auto dialog = [&](QString (QtDesktop::*ask)(const FileDialogRequest &), const QString &take) {
+            QTimer::singleShot(0, this, [&] {
+                auto *shown = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                QVERIFY(shown);
+                startedIn << shown->directory().absolutePath();
+                if (take.isEmpty()) {
+                    shown->reject();
+                    return;
+                }
+                shown->selectFile(take);
+                static_cast<QDialog *>(shown)->accept(); // as the Open or Save button does
+            });
+            return (desktop.*ask)(request);
+        };
+
+        dialog(&QtDesktop::openFileName, {});
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+        dialog(&QtDesktop::saveFileName, {});
+        QCOMPARE(dialog(&QtDesktop::openFileName, reading), reading);
+        dialog(&QtDesktop::saveFileName, {}); // a cancel keeps the last folder
+        dialog(&QtDesktop::openFileName, {});
+        elsewhere.reset();
+        dialog(&QtDesktop::openFileName, {});
+        QCOMPARE(startedIn,
+            (QStringList{QDir(home.path()).absolutePath(), documents, documents, elsewherePath, elsewherePath,
+                documents}));
     }
 };
 
