@@ -26,28 +26,45 @@ struct QtOption {
 // platform, QApplication). Qt reads them itself when the application is made; they are known
 // here so that a command line can be judged before that, and --help-all lists them.
 constexpr std::array kQtOptions{
-    QtOption{"platform", "platformName[:options]", QT_TRANSLATE_NOOP("karunel::CommandLine", "The platform plugin: xcb, wayland, offscreen ...")},
-    QtOption{"platformpluginpath", "path", QT_TRANSLATE_NOOP("karunel::CommandLine", "Path to the platform plugins.")},
+    QtOption{"platform", "platformName[:options]",
+        QT_TRANSLATE_NOOP("karunel::CommandLine", "The platform plugin: xcb, wayland, offscreen ...")},
+    QtOption{"platformpluginpath", "path",
+        QT_TRANSLATE_NOOP("karunel::CommandLine", "Path to the platform plugins.")},
     QtOption{"platformtheme", "theme", QT_TRANSLATE_NOOP("karunel::CommandLine", "Platform theme.")},
-    QtOption{"plugin", "plugin", QT_TRANSLATE_NOOP("karunel::CommandLine", "Additional plugins to load, can be specified multiple times.")},
-    QtOption{"qwindowgeometry", "geometry", QT_TRANSLATE_NOOP("karunel::CommandLine", "Window geometry for the main window, like 100x100+50+50.")},
-    QtOption{"geometry", "geometry", QT_TRANSLATE_NOOP("karunel::CommandLine", "The same as --qwindowgeometry, on X11.")},
+    QtOption{"plugin", "plugin",
+        QT_TRANSLATE_NOOP(
+            "karunel::CommandLine", "Additional plugins to load, can be specified multiple times.")},
+    QtOption{"qwindowgeometry", "geometry",
+        QT_TRANSLATE_NOOP("karunel::CommandLine", "Window geometry for the main window, like 100x100+50+50.")},
+    QtOption{"geometry", "geometry",
+        QT_TRANSLATE_NOOP("karunel::CommandLine", "The same as --qwindowgeometry, on X11.")},
     QtOption{"qwindowicon", "icon", QT_TRANSLATE_NOOP("karunel::CommandLine", "Default window icon.")},
     QtOption{"icon", "icon", QT_TRANSLATE_NOOP("karunel::CommandLine", "The same as --qwindowicon, on X11.")},
     QtOption{"qwindowtitle", "title", QT_TRANSLATE_NOOP("karunel::CommandLine", "Title of the first window.")},
-    QtOption{"title", "title", QT_TRANSLATE_NOOP("karunel::CommandLine", "The same as --qwindowtitle, on X11.")},
-    QtOption{"reverse", nullptr, QT_TRANSLATE_NOOP("karunel::CommandLine", "Lays out every window from right to left.")},
-    QtOption{"session", "session", QT_TRANSLATE_NOOP("karunel::CommandLine", "Restores the application from an earlier session.")},
-    QtOption{"qmljsdebugger", "value", QT_TRANSLATE_NOOP("karunel::CommandLine", "Activates the QML/JS debugger; not used by Karunel.")},
+    QtOption{
+        "title", "title", QT_TRANSLATE_NOOP("karunel::CommandLine", "The same as --qwindowtitle, on X11.")},
+    QtOption{"reverse", nullptr,
+        QT_TRANSLATE_NOOP("karunel::CommandLine", "Lays out every window from right to left.")},
+    QtOption{"session", "session",
+        QT_TRANSLATE_NOOP("karunel::CommandLine", "Restores the application from an earlier session.")},
+    QtOption{"qmljsdebugger", "value",
+        QT_TRANSLATE_NOOP("karunel::CommandLine", "Activates the QML/JS debugger; not used by Karunel.")},
     QtOption{"style", "style", QT_TRANSLATE_NOOP("karunel::CommandLine", "The widget style.")},
-    QtOption{"stylesheet", "file", QT_TRANSLATE_NOOP("karunel::CommandLine", "A style sheet for every window.")},
-    QtOption{"widgetcount", nullptr, QT_TRANSLATE_NOOP("karunel::CommandLine", "Prints how many widgets were made and left at the end.")},
+    QtOption{
+        "stylesheet", "file", QT_TRANSLATE_NOOP("karunel::CommandLine", "A style sheet for every window.")},
+    QtOption{"widgetcount", nullptr,
+        QT_TRANSLATE_NOOP("karunel::CommandLine", "Prints how many widgets were made and left at the end.")},
     QtOption{"display", "display", QT_TRANSLATE_NOOP("karunel::CommandLine", "The X11 display to connect to.")},
-    QtOption{"name", "name", QT_TRANSLATE_NOOP("karunel::CommandLine", "The X11 resource name of the windows.")},
+    QtOption{
+        "name", "name", QT_TRANSLATE_NOOP("karunel::CommandLine", "The X11 resource name of the windows.")},
     QtOption{"visual", "visual", QT_TRANSLATE_NOOP("karunel::CommandLine", "The X11 visual to use.")},
-    QtOption{"nograb", nullptr, QT_TRANSLATE_NOOP("karunel::CommandLine", "Never grabs the mouse or keyboard (X11).")},
-    QtOption{"dograb", nullptr, QT_TRANSLATE_NOOP("karunel::CommandLine", "Grabs the mouse and keyboard as usual, even in a debugger (X11).")},
-    QtOption{"sync", nullptr, QT_TRANSLATE_NOOP("karunel::CommandLine", "Synchronous X11 calls, for debugging.")},
+    QtOption{"nograb", nullptr,
+        QT_TRANSLATE_NOOP("karunel::CommandLine", "Never grabs the mouse or keyboard (X11).")},
+    QtOption{"dograb", nullptr,
+        QT_TRANSLATE_NOOP(
+            "karunel::CommandLine", "Grabs the mouse and keyboard as usual, even in a debugger (X11).")},
+    QtOption{
+        "sync", nullptr, QT_TRANSLATE_NOOP("karunel::CommandLine", "Synchronous X11 calls, for debugging.")},
 };
 
 // The description is the build's (project()); its translation is found by its English text, so

@@ -21,11 +21,14 @@ constexpr Reason kReasons[] = {
     {ENOSPC, QT_TRANSLATE_NOOP("karunel::FileError", "The disk is full.")},
     {EDQUOT, QT_TRANSLATE_NOOP("karunel::FileError", "Your share of the disk (quota) is used up.")},
     {EROFS, QT_TRANSLATE_NOOP("karunel::FileError", "The disk or folder is read-only.")},
-    {ENOENT, QT_TRANSLATE_NOOP("karunel::FileError", "The folder does not exist; it may have been moved or deleted.")},
+    {ENOENT,
+        QT_TRANSLATE_NOOP(
+            "karunel::FileError", "The folder does not exist; it may have been moved or deleted.")},
     {ENOTDIR, QT_TRANSLATE_NOOP("karunel::FileError", "Part of the path is not a folder.")},
     {ENAMETOOLONG, QT_TRANSLATE_NOOP("karunel::FileError", "The file name is too long.")},
     {EISDIR, QT_TRANSLATE_NOOP("karunel::FileError", "A folder has that name.")},
-    {EIO, QT_TRANSLATE_NOOP("karunel::FileError", "The disk could not be read or written (input/output error).")},
+    {EIO,
+        QT_TRANSLATE_NOOP("karunel::FileError", "The disk could not be read or written (input/output error).")},
     {EFBIG, QT_TRANSLATE_NOOP("karunel::FileError", "The file is too large.")},
     {EMFILE, QT_TRANSLATE_NOOP("karunel::FileError", "Too many files are open.")},
     {ENFILE, QT_TRANSLATE_NOOP("karunel::FileError", "Too many files are open.")},
@@ -39,7 +42,7 @@ constexpr Reason kReasons[] = {
 
 QString failureReason(const QFileDevice &file)
 {
-    const QString system = file.errorString();
+    QString system = file.errorString();
     for (const Reason &reason : kReasons)
         if (system == qt_error_string(reason.error))
             return QCoreApplication::translate("karunel::FileError", reason.text);

@@ -1,6 +1,5 @@
 #include "single_instance.h"
 
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -100,8 +99,12 @@ bool SingleInstance::tryToRun()
         const QByteArray owner =
             QByteArray::number(::getpid()) + "\nKarunel\n" + QSysInfo::machineHostName().toUtf8() + '\n';
         // The lines are only for a person to read: the lock is held whether they are written or not.
-        [[maybe_unused]] const bool described = ::ftruncate(fd, 0) == 0 && ::fchmod(fd, 0600) == 0
+        const bool described = ::ftruncate(fd, 0) == 0 && ::fchmod(fd, 0600) == 0
             && ::pwrite(fd, owner.constData(), std::size_t(owner.size()), 0) == owner.size();
+        if (!described) // a full folder, say
+            std::fprintf(stderr,
+                "Karunel: cannot write who holds the lock file %s (%s); it holds all the same\n",
+                qPrintable(m_path), std::strerror(errno));
         m_lock = fd;
         return true;
     }

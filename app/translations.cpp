@@ -10,7 +10,12 @@
 namespace karunel {
 namespace {
 
-QLocale g_programLanguage(QLocale::English);
+// The language of the program's own texts, once installTranslations() has run.
+QLocale &installedLanguage()
+{
+    static QLocale language(QLocale::English);
+    return language;
+}
 
 // The language of the translation installed, if any.
 std::optional<QLocale> install(const QString &name, const QString &folder)
@@ -28,7 +33,8 @@ std::optional<QLocale> install(const QString &name, const QString &folder)
 
 void installTranslations()
 {
-    g_programLanguage = install(QStringLiteral("karunel"), QStringLiteral(":/i18n")).value_or(QLocale::English);
+    installedLanguage() =
+        install(QStringLiteral("karunel"), QStringLiteral(":/i18n")).value_or(QLocale::English);
     install(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // Qt's texts in the languages the system's Qt does not speak (Hindi), as the program
     // translates them; installed last, so it is asked first and Qt's dialogs speak the same
@@ -36,6 +42,6 @@ void installTranslations()
     install(QStringLiteral("qt"), QStringLiteral(":/i18n"));
 }
 
-QLocale programLanguage() { return g_programLanguage; }
+QLocale programLanguage() { return installedLanguage(); }
 
 } // namespace karunel

@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
 
     double toplevelAt = -1;
     double drawnAt = -1;
-    std::string pending;  // the text read but not yet a whole line
+    std::string pending; // the text read but not yet a whole line
     std::string attached; // the surface that was last given a buffer
     char buffer[65536];
     while (drawnAt < 0 && millisecondsSince(start) < 30000) {
@@ -74,7 +74,8 @@ int main(int argc, char *argv[])
             break;
         pending.append(buffer, static_cast<std::size_t>(count));
         std::size_t from = 0;
-        for (std::size_t end; drawnAt < 0 && (end = pending.find('\n', from)) != std::string::npos; from = end + 1) {
+        for (std::size_t end; drawnAt < 0 && (end = pending.find('\n', from)) != std::string::npos;
+             from = end + 1) {
             const std::string line = pending.substr(from, end - from);
             if (toplevelAt < 0 && line.find(".get_toplevel(") != std::string::npos)
                 toplevelAt = millisecondsSince(start);

@@ -402,8 +402,9 @@ constexpr std::array<SunSignRecord, kSunSignCount> kSunSigns{{
 
 struct MonthRule {
     std::string_view month;
+    // cppcheck-suppress unusedStructMember ; the three are read through the iterator below
     int threshold; // the first day of the second sign
-    // cppcheck-suppress unusedStructMember ; both are read through the iterator below
+    // cppcheck-suppress unusedStructMember
     std::string_view before;
     // cppcheck-suppress unusedStructMember
     std::string_view from;

@@ -14,21 +14,35 @@
 
 namespace karunel {
 
+namespace {
+
+constexpr TwipsSize kWindowSize{5610, 3600};
+// Where each control sits, in twips.
+constexpr TwipsRect kIconPlace{90, 120, 480, 480};
+constexpr TwipsPoint kTitleSpot{750, 120};
+constexpr TwipsRect kDescriptionPlace{750, 390, 4785, 1215};
+constexpr TwipsPoint kHomePageLinkSpot{1485, 1605};
+constexpr TwipsRect kOfferPlace{90, 2040, 5445, 675};
+constexpr TwipsPoint kOfferLinkSpot{3240, 2715};
+constexpr TwipsRect kOkButtonPlace{4275, 3240, 1260, 345};
+
+} // namespace
+
 AboutWindow::AboutWindow(Desktop &desktop, QWidget *parent) : QDialog(parent), m_desktop(desktop)
 {
     setUpProgramDialog(this, QStringLiteral("AboutWindow"));
-    setFixedSize(twips(5610), twips(3600));
+    setFixedSize(pixels(kWindowSize));
     setFont(bodyFont());
     setColours(this, colours::kDarkTeal, colours::kBlack);
 
-    iconLabel = iconPicture(this, QStringLiteral("iconLabel"), twipsRect(90, 120, 480, 480));
-    titleLabel = textLabel(this, QStringLiteral("titleLabel"), programTitleWithVersion(), verdana(12, true),
-        QPoint(twips(750), twips(120)));
+    iconLabel = iconPicture(this, QStringLiteral("iconLabel"), pixels(kIconPlace));
+    titleLabel = textLabel(
+        this, QStringLiteral("titleLabel"), programTitleWithVersion(), verdana(12, true), pixels(kTitleSpot));
     setTextColour(titleLabel, colours::kTeal);
 
     descriptionLabel = new QLabel(this);
     descriptionLabel->setObjectName(QStringLiteral("descriptionLabel"));
-    descriptionLabel->setGeometry(twipsRect(750, 390, 4785, 1215));
+    descriptionLabel->setGeometry(pixels(kDescriptionPlace));
     descriptionLabel->setWordWrap(true);
     descriptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     descriptionLabel->setText(
@@ -46,7 +60,7 @@ AboutWindow::AboutWindow(Desktop &desktop, QWidget *parent) : QDialog(parent), m
 
     okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
-    okButton->setGeometry(twipsRect(4275, 3240, 1260, 345));
+    okButton->setGeometry(pixels(kOkButtonPlace));
     okButton->setFont(boldBodyFont());
     setColours(okButton, colours::kBlack, colours::kSilver);
     // The default and the cancel button: Enter and Esc press it.
@@ -60,13 +74,13 @@ AboutWindow::AboutWindow(Desktop &desktop, QWidget *parent) : QDialog(parent), m
 void AboutWindow::buildOffer()
 {
     homePageLink = linkLabel(this, QStringLiteral("homePageLink"),
-        tr("Click here to visit %1").arg(mainSiteHost()), bodyFont(), QPoint(twips(1485), twips(1605)));
+        tr("Click here to visit %1").arg(mainSiteHost()), bodyFont(), pixels(kHomePageLinkSpot));
     connect(homePageLink, &ClickableLabel::clicked, this, [this] { openHomePage(m_desktop); });
     homePageLink->setAccessibleDescription(tr("Opens the publisher's home page in your browser"));
 
     offerLabel = new QLabel(this);
     offerLabel->setObjectName(QStringLiteral("offerLabel"));
-    offerLabel->setGeometry(twipsRect(90, 2040, 5445, 675));
+    offerLabel->setGeometry(pixels(kOfferPlace));
     offerLabel->setWordWrap(true);
     offerLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     offerLabel->setFont(boldBodyFont());
@@ -74,7 +88,7 @@ void AboutWindow::buildOffer()
     offerLabel->setText(fullBrandOfferText(false));
 
     offerLink = linkLabel(this, QStringLiteral("offerLink"), tr("Click here for more details"), bodyFont(),
-        QPoint(twips(3240), twips(2715)));
+        pixels(kOfferLinkSpot));
     // A longer caption (Hindi) ends where the offer's text does, clear of the window's edge.
     const int offerRight = offerLabel->geometry().right();
     if (offerLink->geometry().right() > offerRight)

@@ -23,6 +23,27 @@
 namespace karunel {
 namespace {
 
+constexpr TwipsSize kWindowSize{11115, 4725};
+// Where each control sits, in twips.
+constexpr TwipsRect kIconPlace{360, 217, 480, 480};
+constexpr TwipsPoint kTitleSpot{1080, 240};
+constexpr TwipsRect kAppealPlace{120, 840, 6975, 1095};
+constexpr TwipsRect kVisitForumButtonPlace{30, 2040, 7185, 555};
+constexpr TwipsRect kExitButtonPlace{6000, 2760, 1245, 375};
+constexpr TwipsRect kReferralGroupPlace{120, 3240, 7065, 1455};
+// In the refer-a-friend group. The message box lies below the group's lower edge, so it is
+// never seen; only the Tab key reaches it.
+constexpr TwipsRect kNameEditPlace{85, 360, 3375, 285};
+constexpr TwipsRect kEmailEditPlace{3600, 360, 3375, 285};
+constexpr TwipsRect kFriendNameEditPlace{85, 720, 3375, 285};
+constexpr TwipsRect kFriendEmailEditPlace{3600, 720, 3375, 285};
+constexpr TwipsRect kReferButtonPlace{1920, 1080, 3375, 285};
+constexpr TwipsRect kMessageEditPlace{4800, 3600, 1815, 495};
+constexpr TwipsRect kProgramsGroupPlace{7320, 120, 3735, 4575};
+// In the programs group.
+constexpr TwipsRect kProgramsLabelPlace{120, 360, 3495, 3855};
+constexpr TwipsPoint kVisitProgramsLinkSpot{75, 4250};
+
 QGroupBox *navyGroup(QWidget *parent, const QString &name, const QString &caption, const QRect &rect)
 {
     auto *frame = new QGroupBox(caption, parent);
@@ -75,7 +96,7 @@ ClosingScreen::ClosingScreen(Desktop &desktop, QWidget *parent) : QWidget(parent
     // screen takes the focus as it comes up, which brings it to the front.
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         setAttribute(Qt::WA_ShowWithoutActivating);
-    setFixedSize(twips(11115), twips(4725));
+    setFixedSize(pixels(kWindowSize));
     setFont(msSansSerif(8));
     setColours(this, colours::kBlack, colours::kWhite);
 
@@ -96,16 +117,16 @@ ClosingScreen::ClosingScreen(Desktop &desktop, QWidget *parent) : QWidget(parent
 
 void ClosingScreen::buildAppeal()
 {
-    iconLabel = iconPicture(this, QStringLiteral("iconLabel"), twipsRect(360, 217, 480, 480));
-    titleLabel = textLabel(this, QStringLiteral("titleLabel"), programTitleWithVersion(), msSansSerif(18),
-        QPoint(twips(1080), twips(240)));
+    iconLabel = iconPicture(this, QStringLiteral("iconLabel"), pixels(kIconPlace));
+    titleLabel = textLabel(
+        this, QStringLiteral("titleLabel"), programTitleWithVersion(), msSansSerif(18), pixels(kTitleSpot));
 
     // The appeal is drawn when the screen loads and stays for the rest of the run.
     m_desktop.seedRandom();
     const auto drawn = static_cast<std::size_t>(m_desktop.randomFraction() * 4);
     appealLabel = new QLabel(appeals()[std::min<std::size_t>(drawn, 3)], this);
     appealLabel->setObjectName(QStringLiteral("appealLabel"));
-    appealLabel->setGeometry(twipsRect(120, 840, 6975, 1095));
+    appealLabel->setGeometry(pixels(kAppealPlace));
     appealLabel->setFont(verdana(9.75, true));
     appealLabel->setWordWrap(true);
     appealLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -113,7 +134,7 @@ void ClosingScreen::buildAppeal()
     visitForumButton = new QPushButton(tr("Click here to visit %1 now!").arg(mainSiteHost()), this);
     visitForumButton->setObjectName(QStringLiteral("visitForumButton"));
     visitForumButton->setCheckable(true);
-    visitForumButton->setGeometry(twipsRect(30, 2040, 7185, 555));
+    visitForumButton->setGeometry(pixels(kVisitForumButtonPlace));
     visitForumButton->setFont(verdana(14.25));
     visitForumButton->setCursor(Qt::PointingHandCursor);
     QPalette checkPalette = visitForumButton->palette();
@@ -124,24 +145,22 @@ void ClosingScreen::buildAppeal()
 
     exitButton = new QPushButton(tr("E&xit"), this);
     exitButton->setObjectName(QStringLiteral("exitButton"));
-    exitButton->setGeometry(twipsRect(6000, 2760, 1245, 375));
+    exitButton->setGeometry(pixels(kExitButtonPlace));
     connect(exitButton, &QPushButton::clicked, this, &ClosingScreen::exitRequested);
     addShortcut(this, QKeySequence::Quit, [this] { exitButton->click(); });
 }
 
 void ClosingScreen::buildReferralForm()
 {
-    referralGroup = navyGroup(
-        this, QStringLiteral("referralGroup"), tr("Refer A Friend"), twipsRect(120, 3240, 7065, 1455));
+    referralGroup =
+        navyGroup(this, QStringLiteral("referralGroup"), tr("Refer A Friend"), pixels(kReferralGroupPlace));
     const QFont boxFont = msSansSerif(8);
-    nameEdit =
-        formBox(referralGroup, QStringLiteral("nameEdit"), FormField::Name, twipsRect(85, 360, 3375, 285));
-    emailEdit =
-        formBox(referralGroup, QStringLiteral("emailEdit"), FormField::Email, twipsRect(3600, 360, 3375, 285));
+    nameEdit = formBox(referralGroup, QStringLiteral("nameEdit"), FormField::Name, pixels(kNameEditPlace));
+    emailEdit = formBox(referralGroup, QStringLiteral("emailEdit"), FormField::Email, pixels(kEmailEditPlace));
     friendNameEdit = formBox(
-        referralGroup, QStringLiteral("friendNameEdit"), FormField::FriendName, twipsRect(85, 720, 3375, 285));
+        referralGroup, QStringLiteral("friendNameEdit"), FormField::FriendName, pixels(kFriendNameEditPlace));
     friendEmailEdit = formBox(referralGroup, QStringLiteral("friendEmailEdit"), FormField::FriendEmail,
-        twipsRect(3600, 720, 3375, 285));
+        pixels(kFriendEmailEditPlace));
     for (QLineEdit *box : {nameEdit, emailEdit, friendNameEdit, friendEmailEdit}) {
         box->setFont(boxFont);
         box->setAccessibleName(box->text()); // the placeholder says what goes in
@@ -149,7 +168,7 @@ void ClosingScreen::buildReferralForm()
 
     referButton = new QPushButton(tr("Refer A Friend &Now"), referralGroup);
     referButton->setObjectName(QStringLiteral("referButton"));
-    referButton->setGeometry(twipsRect(1920, 1080, 3375, 285));
+    referButton->setGeometry(pixels(kReferButtonPlace));
     referButton->setFont(boldBodyFont());
     setColours(referButton, colours::kBlack, colours::kSilver);
     connect(referButton, &QPushButton::clicked, this, &ClosingScreen::referFriend);
@@ -157,7 +176,7 @@ void ClosingScreen::buildReferralForm()
     // Below the frame's lower edge, so never seen; only the Tab key reaches it.
     messageEdit = new QPlainTextEdit(placeholder(FormField::Message) + QStringLiteral("\r\n"), referralGroup);
     messageEdit->setObjectName(QStringLiteral("messageEdit"));
-    messageEdit->setGeometry(twipsRect(4800, 3600, 1815, 495));
+    messageEdit->setGeometry(pixels(kMessageEditPlace));
     messageEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     messageEdit->setTabChangesFocus(true);
     messageEdit->setAccessibleName(placeholder(FormField::Message));
@@ -171,10 +190,10 @@ void ClosingScreen::buildReferralForm()
 void ClosingScreen::buildProgramsGroup()
 {
     programsGroup = navyGroup(
-        this, QStringLiteral("programsGroup"), tr("Download More Programs"), twipsRect(7320, 120, 3735, 4575));
+        this, QStringLiteral("programsGroup"), tr("Download More Programs"), pixels(kProgramsGroupPlace));
     programsLabel = new QLabel(programsGroup);
     programsLabel->setObjectName(QStringLiteral("programsLabel"));
-    programsLabel->setGeometry(twipsRect(120, 360, 3495, 3855));
+    programsLabel->setGeometry(pixels(kProgramsLabelPlace));
     programsLabel->setFont(verdana(9));
     programsLabel->setWordWrap(true);
     programsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -185,7 +204,7 @@ void ClosingScreen::buildProgramsGroup()
            "for yourself, and share the experience with your friends and family."));
 
     visitProgramsLink = linkLabel(programsGroup, QStringLiteral("visitProgramsLink"),
-        tr("Visit our programs page now"), verdana(9, true), QPoint(twips(75), twips(4250)));
+        tr("Visit our programs page now"), verdana(9, true), pixels(kVisitProgramsLinkSpot));
     connect(visitProgramsLink, &ClickableLabel::clicked, this, [this] { openCataloguePage(m_desktop); });
     visitProgramsLink->setAccessibleDescription(tr("Opens the list of programs in your browser"));
     programsGroup->setAccessibleName(programsGroup->title());
@@ -201,8 +220,9 @@ void ClosingScreen::untickAndVisitHomePage()
 
 void ClosingScreen::referFriend()
 {
-    submitReferralForm(m_desktop, {nameEdit->text(), emailEdit->text(), textOf(messageEdit), friendNameEdit->text(),
-        friendEmailEdit->text()});
+    submitReferralForm(m_desktop,
+        {nameEdit->text(), emailEdit->text(), textOf(messageEdit), friendNameEdit->text(),
+            friendEmailEdit->text()});
 }
 
 void ClosingScreen::closeEvent(QCloseEvent *event)

@@ -118,8 +118,8 @@ ClickableLabel *linkLabel(
     return link;
 }
 
-ClickableLabel *forumBanner(QWidget *parent, Desktop &desktop, const QString &text, const QRect &rect, bool wrap,
-    const QString &description)
+ClickableLabel *forumBanner(QWidget *parent, Desktop &desktop, const QString &text, const QRect &rect,
+    bool wrap, const QString &description)
 {
     auto *link = new ClickableLabel(parent);
     link->setObjectName(QStringLiteral("forumLink"));
@@ -156,7 +156,8 @@ QString fullBrandOfferText(bool invitingAClick)
         "Home Business Opportunity. Start your own Internet business and make money online. Get this "
         "software fully branded for your website.");
     if (invitingAClick)
-        text += QLatin1Char(' ') + QCoreApplication::translate("karunel::Offers", "Click here for more details.");
+        text +=
+            QLatin1Char(' ') + QCoreApplication::translate("karunel::Offers", "Click here for more details.");
     return text;
 }
 

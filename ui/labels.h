@@ -43,8 +43,8 @@ ClickableLabel *linkLabel(
 
 // The link to the forum across the top of the main and result windows: bold, underlined
 // teal text, centred, at least one line tall; a click, Enter or Space opens the forum.
-ClickableLabel *forumBanner(QWidget *parent, Desktop &desktop, const QString &text, const QRect &rect, bool wrap,
-    const QString &description);
+ClickableLabel *forumBanner(QWidget *parent, Desktop &desktop, const QString &text, const QRect &rect,
+    bool wrap, const QString &description);
 
 // An offer as the main and result windows show it: bold, underlined teal text, centred and
 // wrapped, on opaque black; a click, Enter or Space opens its page.

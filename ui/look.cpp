@@ -21,7 +21,7 @@
 namespace karunel {
 namespace {
 
-const QString kDevanagariFamily = QStringLiteral("Noto Sans Devanagari UI");
+constexpr QLatin1String kDevanagariFamily("Noto Sans Devanagari UI");
 
 // Fusion, but for the icon of a menu bar's overflow button. Our menu bars never overflow (two
 // or three menus across a window of fixed width), so that button is never shown; its icon,
@@ -45,12 +45,12 @@ const QStringList &programFamilies()
     // DejaVu Sans is Verdana's close cousin in widths and x-height. It has no Devanagari, which
     // Noto Sans Devanagari UI draws: it has a real bold face, so Hindi is bold where English is,
     // and lines as tall as a Latin interface font's, so Hindi fits the program's fixed boxes.
-    static const QStringList latinFirst{QStringLiteral("DejaVu Sans"), kDevanagariFamily};
+    static const QStringList latinFirst{QStringLiteral("DejaVu Sans"), QString(kDevanagariFamily)};
     // Qt takes the first family for every script it can match and only then checks that the
     // font can shape it: a Devanagari text would be tried in DejaVu Sans first, which cannot,
     // with a warning each time. Where the program speaks a language written in Devanagari, its
     // font comes first; the Latin letters it lacks are drawn in DejaVu Sans.
-    static const QStringList devanagariFirst{kDevanagariFamily, QStringLiteral("DejaVu Sans")};
+    static const QStringList devanagariFirst{QString(kDevanagariFamily), QStringLiteral("DejaVu Sans")};
     return programLanguage().script() == QLocale::DevanagariScript ? devanagariFirst : latinFirst;
 }
 
@@ -84,7 +84,7 @@ void setUpLook()
     if (programFamilies().constFirst() == kDevanagariFamily) {
         // Qt's own dialogs and menus, in the application's font, likewise.
         QFont font = QApplication::font();
-        font.setFamilies(QStringList{kDevanagariFamily} + QStringList{font.family()});
+        font.setFamilies(QStringList{QString(kDevanagariFamily), font.family()});
         QApplication::setFont(font);
     }
     // The style keeps pictures of buttons, lists and scroll bars keyed by the palette of each

@@ -29,6 +29,23 @@ namespace {
 constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2050;
 
+// Where each control sits, in twips, in the client area or in its group.
+constexpr TwipsRect kForumLinkPlace{1920, 30, 4890, 435};
+constexpr TwipsRect kDosPanelPlace{60, 720, 4335, 1755};
+constexpr TwipsRect kDontsPanelPlace{60, 2520, 4335, 2055};
+constexpr TwipsRect kOpenButtonPlace{4440, 735, 4245, 945};
+constexpr TwipsRect kInstructionPlace{4815, 1920, 3480, 675};
+constexpr TwipsRect kDetailsGroupPlace{4440, 2700, 4245, 1335};
+constexpr TwipsPoint kNameLabelSpot{480, 480}; // in the details group, as are the next five
+constexpr TwipsPoint kBirthDayLabelSpot{180, 930};
+constexpr TwipsRect kNameEditPlace{1080, 390, 3000, 345};
+constexpr TwipsRect kDayBoxPlace{1080, 840, 615, 315};
+constexpr TwipsRect kMonthBoxPlace{1775, 840, 1400, 315};
+constexpr TwipsRect kYearBoxPlace{3255, 840, 825, 315};
+constexpr TwipsRect kGetReadingButtonPlace{4440, 4200, 4245, 375};
+constexpr TwipsRect kOffersGroupPlace{15, 4680, 8700, 855};
+constexpr TwipsRect kOfferPlace{120, 165, 8505, 615}; // each offer, in the offers group
+
 // An advice list as a panel shows it: its heading, then its points, one line each.
 QString panelText(const AdviceList &list)
 {
@@ -79,24 +96,24 @@ void MainWindow::buildControls()
         tr("The most popular astrology discussion forum on the web! "
            "Click here to visit %1 now")
             .arg(mainSiteHost()),
-        twipsRect(1920, 30, 4890, 435), true, tr("Opens the forum in your browser"));
-    dosPanel = advicePanel(client, QStringLiteral("dosPanel"), twipsRect(60, 720, 4335, 1755));
-    dontsPanel = advicePanel(client, QStringLiteral("dontsPanel"), twipsRect(60, 2520, 4335, 2055));
+        pixels(kForumLinkPlace), true, tr("Opens the forum in your browser"));
+    dosPanel = advicePanel(client, QStringLiteral("dosPanel"), pixels(kDosPanelPlace));
+    dontsPanel = advicePanel(client, QStringLiteral("dontsPanel"), pixels(kDontsPanelPlace));
 
     openButton = silverButton(client, QStringLiteral("openButton"), tr("&Open Previously Saved Reading"),
-        twipsRect(4440, 735, 4245, 945), verdana(9.75, true));
+        pixels(kOpenButtonPlace), verdana(9.75, true));
     connect(openButton, &QPushButton::clicked, this, &MainWindow::open);
 
     instructionLabel = new QLabel(tr("Enter your name and date of birth to get your Karunel Reading!"), client);
     instructionLabel->setObjectName(QStringLiteral("instructionLabel"));
-    instructionLabel->setGeometry(twipsRect(4815, 1920, 3480, 675));
+    instructionLabel->setGeometry(pixels(kInstructionPlace));
     instructionLabel->setFont(boldBodyFont());
     instructionLabel->setAlignment(Qt::AlignCenter);
     instructionLabel->setWordWrap(true);
 
     buildDetailsGroup(client);
     getReadingButton = silverButton(client, QStringLiteral("getReadingButton"), tr("&Get My Karunel Reading"),
-        twipsRect(4440, 4200, 4245, 375), boldBodyFont());
+        pixels(kGetReadingButtonPlace), boldBodyFont());
     connect(getReadingButton, &QPushButton::clicked, this, &MainWindow::getReading);
     buildOffers(client);
 
@@ -115,7 +132,7 @@ void MainWindow::buildDetailsGroup(QWidget *client)
     // box on dark grey.
     detailsGroup = new QGroupBox(tr("Personal Details"), client);
     detailsGroup->setObjectName(QStringLiteral("detailsGroup"));
-    detailsGroup->setGeometry(twipsRect(4440, 2700, 4245, 1335));
+    detailsGroup->setGeometry(pixels(kDetailsGroupPlace));
     detailsGroup->setFont(boldBodyFont());
     QPalette look = detailsGroup->palette();
     look.setColor(QPalette::Window, colours::kBlack);
@@ -128,20 +145,20 @@ void MainWindow::buildDetailsGroup(QWidget *client)
     drawFrameClassically(detailsGroup);
     detailsGroup->setAccessibleName(detailsGroup->title());
 
-    nameLabel = textLabel(
-        detailsGroup, QStringLiteral("nameLabel"), tr("Name"), bodyFont(), QPoint(twips(480), twips(480)));
-    birthDayLabel = textLabel(detailsGroup, QStringLiteral("birthDayLabel"), tr("Birth Day"), bodyFont(),
-        QPoint(twips(180), twips(930)));
+    nameLabel =
+        textLabel(detailsGroup, QStringLiteral("nameLabel"), tr("Name"), bodyFont(), pixels(kNameLabelSpot));
+    birthDayLabel = textLabel(
+        detailsGroup, QStringLiteral("birthDayLabel"), tr("Birth Day"), bodyFont(), pixels(kBirthDayLabelSpot));
 
     nameEdit = new QLineEdit(detailsGroup);
     nameEdit->setObjectName(QStringLiteral("nameEdit"));
-    nameEdit->setGeometry(twipsRect(1080, 390, 3000, 345));
+    nameEdit->setGeometry(pixels(kNameEditPlace));
     nameEdit->setFont(bodyFont());
     nameEdit->setAccessibleName(tr("Name"));
 
-    dayBox = pickList(detailsGroup, QStringLiteral("dayBox"), twipsRect(1080, 840, 615, 315));
-    monthBox = pickList(detailsGroup, QStringLiteral("monthBox"), twipsRect(1775, 840, 1400, 315));
-    yearBox = pickList(detailsGroup, QStringLiteral("yearBox"), twipsRect(3255, 840, 825, 315));
+    dayBox = pickList(detailsGroup, QStringLiteral("dayBox"), pixels(kDayBoxPlace));
+    monthBox = pickList(detailsGroup, QStringLiteral("monthBox"), pixels(kMonthBoxPlace));
+    yearBox = pickList(detailsGroup, QStringLiteral("yearBox"), pixels(kYearBoxPlace));
     dayBox->setAccessibleName(tr("Birth day"));
     monthBox->setAccessibleName(tr("Birth month"));
     yearBox->setAccessibleName(tr("Birth year"));
@@ -151,13 +168,13 @@ void MainWindow::buildOffers(QWidget *client)
 {
     offersGroup = new QGroupBox(client);
     offersGroup->setObjectName(QStringLiteral("offersGroup"));
-    offersGroup->setGeometry(twipsRect(15, 4680, 8700, 855));
+    offersGroup->setGeometry(pixels(kOffersGroupPlace));
     offersGroup->setAccessibleName(tr("Offers"));
     drawFrameClassically(offersGroup);
     // Opaque, on top of each other: only the one in front is seen.
     const auto offer = [this](const QString &name, const QString &text, OpenPage openPage) {
-        return promotionLabel(offersGroup, m_desktop, name, labelCaption(text), twipsRect(120, 165, 8505, 615),
-            openPage, tr("Opens the offer in your browser"));
+        return promotionLabel(offersGroup, m_desktop, name, labelCaption(text), pixels(kOfferPlace), openPage,
+            tr("Opens the offer in your browser"));
     };
     coBrandOffer = offer(QStringLiteral("coBrandOffer"),
         tr("Co-brand this software for your site.  Increase loyalty "

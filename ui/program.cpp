@@ -13,6 +13,9 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <algorithm>
+#include <array>
+
 namespace karunel {
 namespace {
 
@@ -85,11 +88,10 @@ QWidget *Program::frontWindow() const
 {
     if (QWidget *modal = QApplication::activeModalWidget())
         return modal;
-    for (QWidget *window : std::initializer_list<QWidget *>{m_closing, m_result, m_main}) {
-        if (window && window->isVisible())
-            return window;
-    }
-    return nullptr;
+    const std::array<QWidget *, 3> frontToBack{m_closing, m_result, m_main};
+    const auto shown = std::find_if(frontToBack.begin(), frontToBack.end(),
+        [](const QWidget *window) { return window && window->isVisible(); });
+    return shown != frontToBack.end() ? *shown : nullptr;
 }
 
 MainWindow *Program::mainWindow() const { return m_main; }
@@ -100,9 +102,11 @@ ClosingScreen *Program::closingScreen() const { return m_closing; }
 
 std::vector<QWidget *> Program::loadedWindows() const
 {
-    std::vector<QWidget *> windows;
-    for (QObject *window : m_shutdown.windowsInLoadOrder())
-        windows.push_back(static_cast<QWidget *>(window));
+    const std::vector<QObject *> loaded = m_shutdown.windowsInLoadOrder();
+    std::vector<QWidget *> windows(loaded.size());
+    std::transform(loaded.begin(), loaded.end(), windows.begin(), [](QObject *window) {
+        return static_cast<QWidget *>(window); // only widgets are loaded
+    });
     return windows;
 }
 

@@ -69,10 +69,7 @@ void scrollClientArea(QWidget *window, const QSize &whole)
     layout->addWidget(scroller);
 }
 
-bool keepsWindowSizesAsTheyWere()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
+bool keepsWindowSizesAsTheyWere() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 // Keeps a window whose size its layout fixes whole:
 //  - a window larger than the screen it opens on (a small screen, a large scale factor) starts
@@ -84,10 +81,9 @@ bool keepsWindowSizesAsTheyWere()
 //    Where Qt draws the frame itself (GNOME, weston), Qt 6.4 states these sizes without it and
 //    takes them as the bounds of the client area too, so they cannot include it;
 //  - maximising, which the frame Qt draws offers on every window, is undone at once.
-class FixedToplevel : public QObject
-{
+class FixedToplevel : public QObject {
 public:
-    explicit FixedToplevel(QWidget *window) : QObject(window), window(window) {}
+    explicit FixedToplevel(QWidget *window) : QObject(window), window(window) { }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -100,8 +96,10 @@ protected:
             fixed = true;
             fix();
         } else if (event->type() == QEvent::WindowStateChange && fixed && !keepsWindowSizesAsTheyWere()
-            && (window->windowState() & Qt::WindowMaximized) && window->minimumSize() == window->maximumSize()) {
-            QTimer::singleShot(0, window, [w = window] { w->setWindowState(w->windowState() & ~Qt::WindowMaximized); });
+            && (window->windowState() & Qt::WindowMaximized)
+            && window->minimumSize() == window->maximumSize()) {
+            QTimer::singleShot(
+                0, window, [w = window] { w->setWindowState(w->windowState() & ~Qt::WindowMaximized); });
         }
         return false;
     }
@@ -124,7 +122,8 @@ private:
             window->setMinimumSize(kSmallestScrolledWindow.boundedTo(whole));
             window->setMaximumSize(whole);
             window->resize(whole.boundedTo(room));
-        } else if (!keepsWindowSizesAsTheyWere() && window->layout() && window->minimumSize() != window->maximumSize()) {
+        } else if (!keepsWindowSizesAsTheyWere() && window->layout()
+            && window->minimumSize() != window->maximumSize()) {
             window->layout()->setSizeConstraint(QLayout::SetFixedSize);
         }
     }
@@ -190,12 +189,12 @@ HelpMenu addHelpMenu(QMainWindow *window, Desktop &desktop)
     HelpMenu help;
     help.menu = window->menuBar()->addMenu(QCoreApplication::translate("karunel::HelpMenu", "&Help"));
     help.menu->setObjectName(QStringLiteral("helpMenu"));
-    help.online = help.menu->addAction(
-        QCoreApplication::translate("karunel::HelpMenu", "&Online Help"), window, [&desktop] { openOnlineHelp(desktop); });
+    help.online = help.menu->addAction(QCoreApplication::translate("karunel::HelpMenu", "&Online Help"), window,
+        [&desktop] { openOnlineHelp(desktop); });
     help.online->setObjectName(QStringLiteral("onlineHelpAction"));
     help.online->setShortcut(QKeySequence::HelpContents);
-    help.visit = help.menu->addAction(
-        QCoreApplication::translate("karunel::HelpMenu", "&Visit Us Online"), window, [&desktop] { openHomePage(desktop); });
+    help.visit = help.menu->addAction(QCoreApplication::translate("karunel::HelpMenu", "&Visit Us Online"),
+        window, [&desktop] { openHomePage(desktop); });
     help.visit->setObjectName(QStringLiteral("visitAction"));
     help.menu->addSeparator()->setObjectName(QStringLiteral("updateSeparator"));
     help.update =

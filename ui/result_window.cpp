@@ -46,13 +46,34 @@ constexpr int kOffersTop = kTabsTop + kTabsHeight + 105;
 constexpr int kButtonsTop = kOffersTop + 227;
 constexpr int kClientHeight = kOffersTop + 885;
 
-// A page of the tabs: cyan text on black.
-QWidget *tabPage(const QString &name)
+// Where the other controls sit, in twips.
+constexpr TwipsRect kForumLinkPlace{30, 0, 9495, 195};
+constexpr TwipsRect kTabsPlace{30, kTabsTop, 9495, kTabsHeight};
+constexpr TwipsRect kSignImagePlace{6140, 220, 3000, 3000}; // on the first page
+constexpr TwipsRect kReportViewPlace{120, 120, 9050, kPageHeight - 285}; // on the second page
+constexpr TwipsRect kOffersGroupPlace{27, kOffersTop, 7065, 855};
+constexpr TwipsRect kOfferPlace{120, 165, 6705, 615}; // in the offers group
+constexpr TwipsRect kBackButtonPlace{7200, kButtonsTop, 1100, 400};
+constexpr TwipsRect kSaveButtonPlace{8400, kButtonsTop, 1100, 400};
+
+// Each page of the tabs holds a sheet, the size the layout gives the pages, that holds its
+// controls; the sheets lie where the layout puts them in the client area.
+constexpr TwipsPoint kSheetOrigin{127, kTabsTop + 350};
+constexpr TwipsSize kSheetSize{9300, kPageHeight};
+
+// A page of the tabs, cyan text on black, and the sheet on it.
+QWidget *addPage(QTabWidget *tabs, const QString &name, const QString &title)
 {
     auto *page = new QWidget;
     page->setObjectName(name);
     setColours(page, colours::kCyan, colours::kBlack);
-    return page;
+    tabs->addTab(page, title);
+    page->setAccessibleName(tabs->tabText(tabs->count() - 1));
+    auto *sheet = new QWidget(page);
+    sheet->setObjectName(name + QStringLiteral("Sheet"));
+    sheet->resize(pixels(kSheetSize));
+    sheet->setAccessibleName(page->accessibleName());
+    return sheet;
 }
 
 } // namespace
@@ -75,22 +96,22 @@ void ResultWindow::buildControls()
     QWidget *client = addClientArea(this, 9555, kClientHeight, colours::kCyan);
     forumLink = forumBanner(client, m_desktop,
         tr("Join the busiest astrology discussion board on the web at %1").arg(mainSiteHost()),
-        twipsRect(30, 0, 9495, 195), false, tr("Opens the discussion board in your browser"));
+        pixels(kForumLinkPlace), false, tr("Opens the discussion board in your browser"));
     buildTabs(client);
 
     offersGroup = new QGroupBox(client);
     offersGroup->setObjectName(QStringLiteral("offersGroup"));
-    offersGroup->setGeometry(twipsRect(27, kOffersTop, 7065, 855));
+    offersGroup->setGeometry(pixels(kOffersGroupPlace));
     setColours(offersGroup, colours::kTeal, colours::kBlack);
     offersGroup->setAccessibleName(tr("Offers"));
-    fullBrandOffer = promotionLabel(offersGroup, m_desktop, QStringLiteral("fullBrandOffer"),
-        fullBrandOfferText(true), twipsRect(120, 165, 6705, 615), &openFullBrandPage,
-        tr("Opens the offer in your browser"));
+    fullBrandOffer =
+        promotionLabel(offersGroup, m_desktop, QStringLiteral("fullBrandOffer"), fullBrandOfferText(true),
+            pixels(kOfferPlace), &openFullBrandPage, tr("Opens the offer in your browser"));
 
-    backButton = silverButton(client, QStringLiteral("backButton"), tr("&Back"),
-        twipsRect(7200, kButtonsTop, 1100, 400), boldBodyFont());
-    saveButton = silverButton(client, QStringLiteral("saveButton"), tr("&Save"),
-        twipsRect(8400, kButtonsTop, 1100, 400), boldBodyFont());
+    backButton = silverButton(
+        client, QStringLiteral("backButton"), tr("&Back"), pixels(kBackButtonPlace), boldBodyFont());
+    saveButton = silverButton(
+        client, QStringLiteral("saveButton"), tr("&Save"), pixels(kSaveButtonPlace), boldBodyFont());
     connect(backButton, &QPushButton::clicked, this, &ResultWindow::backRequested);
     connect(saveButton, &QPushButton::clicked, this, &ResultWindow::save);
     linksLastInTabOrder(saveButton, {forumLink, fullBrandOffer});
@@ -101,16 +122,12 @@ void ResultWindow::buildTabs(QWidget *client)
     tabs = new QTabWidget(client);
     tabs->setObjectName(QStringLiteral("tabs"));
     tabs->setAccessibleName(tr("Reading"));
-    tabs->setGeometry(twipsRect(30, kTabsTop, 9495, kTabsHeight));
+    tabs->setGeometry(pixels(kTabsPlace));
     tabs->setFont(boldBodyFont());
     setColours(tabs, colours::kCyan, colours::kBlack); // dark tabs with cyan captions
     tabs->setAutoFillBackground(false);
-    signPage = tabPage(QStringLiteral("signPage"));
-    reportPage = tabPage(QStringLiteral("reportPage"));
-    tabs->addTab(signPage, tr("Sun Sign Details"));
-    tabs->addTab(reportPage, tr("Karunel Results"));
-    signPage->setAccessibleName(tabs->tabText(0));
-    reportPage->setAccessibleName(tabs->tabText(1));
+    signSheet = addPage(tabs, QStringLiteral("signPage"), tr("Sun Sign Details"));
+    reportSheet = addPage(tabs, QStringLiteral("reportPage"), tr("Karunel Results"));
     buildSignTab();
     buildReportTab();
 }
@@ -119,9 +136,9 @@ void ResultWindow::buildSignTab()
 {
     for (std::size_t n = 0; n < kSignDetails.size(); ++n)
         buildDetail(n);
-    signImage = new QLabel(signPage);
+    signImage = new QLabel(signSheet);
     signImage->setObjectName(QStringLiteral("signImage"));
-    signImage->setGeometry(twipsRect(6140, 220, 3000, 3000));
+    signImage->setGeometry(pixels(kSignImagePlace));
     signImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     signImage->setAccessibleName(tr("Picture of the sign"));
     for (const DetailControls &controls : details) {
@@ -137,9 +154,9 @@ void ResultWindow::buildDetail(std::size_t n)
     DetailControls &controls = details[n];
     if (isParagraph(detail)) {
         const int left = kCaptionLeft + static_cast<int>(n - kDetailLineCount) * kParagraphSpacing;
-        controls.caption = textLabel(signPage, name + QStringLiteral("Caption"), tr(detail.caption),
+        controls.caption = textLabel(signSheet, name + QStringLiteral("Caption"), tr(detail.caption),
             boldBodyFont(), QPoint(twips(left), twips(kParagraphCaptionTop)));
-        auto *box = new QTextEdit(signPage);
+        auto *box = new QTextEdit(signSheet);
         box->setObjectName(name);
         box->setGeometry(twipsRect(left, kParagraphTop, kParagraphSize.width(), kParagraphSize.height()));
         box->setReadOnly(true);
@@ -153,9 +170,9 @@ void ResultWindow::buildDetail(std::size_t n)
         return;
     }
     const int top = kFirstLineTop + static_cast<int>(n) * kLineSpacing;
-    controls.caption = textLabel(signPage, name + QStringLiteral("Caption"), tr(detail.caption),
+    controls.caption = textLabel(signSheet, name + QStringLiteral("Caption"), tr(detail.caption),
         boldBodyFont(), QPoint(twips(kCaptionLeft), twips(top)));
-    auto *value = new QLabel(signPage);
+    auto *value = new QLabel(signSheet);
     value->setObjectName(name);
     value->setFont(bodyFont());
     value->move(twips(kValueLeft), twips(top));
@@ -169,9 +186,9 @@ void ResultWindow::buildDetail(std::size_t n)
 
 void ResultWindow::buildReportTab()
 {
-    reportView = new QTextEdit(reportPage);
+    reportView = new QTextEdit(reportSheet);
     reportView->setObjectName(QStringLiteral("reportView"));
-    reportView->setGeometry(twipsRect(120, 120, 9050, kPageHeight - 285));
+    reportView->setGeometry(pixels(kReportViewPlace));
     reportView->setReadOnly(true);
     reportView->setFont(bodyFont());
     // Black, so the report's white, yellow, cyan and green text can be read.
@@ -187,7 +204,8 @@ void ResultWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
-    file->addAction(tr("&Back"), this, &ResultWindow::backRequested)->setObjectName(QStringLiteral("backAction"));
+    file->addAction(tr("&Back"), this, &ResultWindow::backRequested)
+        ->setObjectName(QStringLiteral("backAction"));
     QAction *saveAction = file->addAction(tr("&Save"), this, &ResultWindow::save);
     saveAction->setObjectName(QStringLiteral("saveAction"));
     saveAction->setShortcut(QKeySequence::Save);
@@ -238,10 +256,7 @@ void ResultWindow::showReading(const Reading &reading)
     composeReport();
 }
 
-void ResultWindow::composeReport()
-{
-    renderReport(composeReportDocument(m_reading.sign().name), *reportView);
-}
+void ResultWindow::composeReport() { renderReport(composeReportDocument(m_reading.sign().name), *reportView); }
 
 void ResultWindow::save()
 {
@@ -251,7 +266,8 @@ void ResultWindow::save()
         return; // cancelled: nothing written, nothing said
     QString why;
     if (!writeSavedReading(path, m_reading.signName(), &why))
-        m_desktop.showMessage(tr("The reading could not be saved to %1.\n%2").arg(path, why), MessageIcon::Stop);
+        m_desktop.showMessage(
+            tr("The reading could not be saved to %1.\n%2").arg(path, why), MessageIcon::Stop);
 }
 
 void ResultWindow::printReading()
@@ -267,7 +283,18 @@ void ResultWindow::exportPdf()
         return;
     QString why;
     if (!writePdf(*printableReading(m_reading.sign(), m_reading.signName()), path, &why))
-        m_desktop.showMessage(tr("The reading could not be exported to %1.\n%2").arg(path, why), MessageIcon::Stop);
+        m_desktop.showMessage(
+            tr("The reading could not be exported to %1.\n%2").arg(path, why), MessageIcon::Stop);
+}
+
+void ResultWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The style decides where the tabs' pages begin, which is known once they are laid out:
+    // the sheets move by the difference, so that their controls keep their places.
+    const QPoint page = tabs->currentWidget()->mapTo(centralWidget(), QPoint());
+    for (QWidget *sheet : {signSheet, reportSheet})
+        sheet->move(pixels(kSheetOrigin) - page);
 }
 
 void ResultWindow::closeEvent(QCloseEvent *event)

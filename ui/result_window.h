@@ -41,6 +41,7 @@ signals:
     void closed();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
@@ -67,8 +68,9 @@ private:
 
     ClickableLabel *forumLink = nullptr;
     QTabWidget *tabs = nullptr;
-    QWidget *signPage = nullptr;
-    QWidget *reportPage = nullptr;
+    // What each page of the tabs holds (see showEvent).
+    QWidget *signSheet = nullptr;
+    QWidget *reportSheet = nullptr;
     QGroupBox *offersGroup = nullptr;
     ClickableLabel *fullBrandOffer = nullptr;
     QPushButton *backButton = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 
 namespace karunel {
 
@@ -11,5 +13,30 @@ inline QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(twips(left), twips(top), twips(width), twips(height));
 }
+
+// A control's place in a fixed layout, in twips: its left and top edges in its container,
+// its width and height.
+struct TwipsRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Where a control that sizes itself to its text starts, in twips.
+struct TwipsPoint {
+    int left;
+    int top;
+};
+
+// A window's fixed size, in twips.
+struct TwipsSize {
+    int width;
+    int height;
+};
+
+inline QRect pixels(const TwipsRect &r) { return twipsRect(r.left, r.top, r.width, r.height); }
+inline QPoint pixels(const TwipsPoint &p) { return {twips(p.left), twips(p.top)}; }
+inline QSize pixels(const TwipsSize &s) { return {twips(s.width), twips(s.height)}; }
 
 } // namespace karunel

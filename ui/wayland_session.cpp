@@ -48,7 +48,8 @@ struct WaylandClient {
 
 // The registry's two events, in the order the protocol defines them.
 struct RegistryListener {
-    void (*global)(void *data, void *registry, std::uint32_t name, const char *interface, std::uint32_t version);
+    void (*global)(
+        void *data, void *registry, std::uint32_t name, const char *interface, std::uint32_t version);
     void (*globalRemove)(void *data, void *registry, std::uint32_t name);
 };
 
@@ -75,8 +76,8 @@ bool compositorDrawsFrames()
     };
     if (registry) {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the library's listener type
-        wayland.addListener(registry, reinterpret_cast<void (**)()>(const_cast<RegistryListener *>(&listener)),
-            &offered);
+        wayland.addListener(
+            registry, reinterpret_cast<void (**)()>(const_cast<RegistryListener *>(&listener)), &offered);
         wayland.roundtrip(display);
         wayland.destroy(registry);
     }

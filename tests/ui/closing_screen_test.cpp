@@ -12,9 +12,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTest>
 #include <QUrl>
 
 #include <array>

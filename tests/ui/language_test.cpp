@@ -2,8 +2,8 @@
 // and line breaks; the program in Hindi shows a reading in Hindi, and data (the saved reading,
 // the month of the reading) is never translated.
 #include "../support/files.h"
-#include "../support/read_only.h"
 #include "../support/program_test.h"
+#include "../support/read_only.h"
 #include "../support/test_windows.h"
 
 #include "about_window.h"
@@ -20,29 +20,29 @@
 #include <QContextMenuEvent>
 #include <QDeadlineTimer>
 #include <QDialog>
-#include <QGroupBox>
-#include <QHeaderView>
-#include <QMenu>
-#include <QMimeDatabase>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QScrollBar>
-#include <QTabBar>
-#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeDatabase>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTimer>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -227,15 +227,17 @@ QStringList visibleTexts(QWidget *window)
 QStringList latinWordsIn(const QStringList &texts, const QStringList &fileNames)
 {
     static const QSet<QString> allowed{QStringLiteral("Karunel"), QStringLiteral("bsr"), QStringLiteral("PDF"),
-        QStringLiteral("mm"), QStringLiteral("in"), QStringLiteral("pt"), QStringLiteral("pc"), QStringLiteral("cm"),
-        QStringLiteral("CC"), QStringLiteral("DD"), QStringLiteral("x"), QStringLiteral("JIS"), QStringLiteral("ANSI"),
-        QStringLiteral("PRC"), QStringLiteral("US"), QStringLiteral("DL"), QStringLiteral("LRM"), QStringLiteral("RLM"),
-        QStringLiteral("ZWJ"), QStringLiteral("ZWNJ"), QStringLiteral("ZWSP"), QStringLiteral("LRE"), QStringLiteral("RLE"),
-        QStringLiteral("LRO"), QStringLiteral("RLO"), QStringLiteral("LRI"), QStringLiteral("RLI"), QStringLiteral("FSI"),
-        QStringLiteral("PDI")};
+        QStringLiteral("mm"), QStringLiteral("in"), QStringLiteral("pt"), QStringLiteral("pc"),
+        QStringLiteral("cm"), QStringLiteral("CC"), QStringLiteral("DD"), QStringLiteral("x"),
+        QStringLiteral("JIS"), QStringLiteral("ANSI"), QStringLiteral("PRC"), QStringLiteral("US"),
+        QStringLiteral("DL"), QStringLiteral("LRM"), QStringLiteral("RLM"), QStringLiteral("ZWJ"),
+        QStringLiteral("ZWNJ"), QStringLiteral("ZWSP"), QStringLiteral("LRE"), QStringLiteral("RLE"),
+        QStringLiteral("LRO"), QStringLiteral("RLO"), QStringLiteral("LRI"), QStringLiteral("RLI"),
+        QStringLiteral("FSI"), QStringLiteral("PDI")};
     QSet<QString> names;
     for (const QString &name : fileNames)
-        for (const QString &part : name.split(QRegularExpression(QStringLiteral("[^A-Za-z]+")), Qt::SkipEmptyParts))
+        for (const QString &part :
+            name.split(QRegularExpression(QStringLiteral("[^A-Za-z]+")), Qt::SkipEmptyParts))
             names << part;
     QStringList found;
     const QRegularExpression word(QStringLiteral("[A-Za-z]+"));
@@ -574,8 +576,7 @@ private slots:
     {
         QTest::addColumn<QString>("shown");
         for (const char *shown : {"open dialog", "save dialog", "print dialog", "printer properties",
-                 "name box menu", "report menu", "scroll bar menu", "copies box menu", "message",
-                 "question"})
+                 "name box menu", "report menu", "scroll bar menu", "copies box menu", "message", "question"})
             QTest::newRow(shown) << QString::fromLatin1(shown);
     }
     void qtsOwnDialogsAndMenusSpeakHindi()
@@ -656,7 +657,8 @@ private slots:
         for (QString &text : texts)
             text.remove(QRegularExpression(QStringLiteral("\\b[AP]M\\b")));
         QVERIFY2(texts.size() > 1, qPrintable(texts.join(QLatin1Char('|'))));
-        QVERIFY2(std::any_of(texts.begin(), texts.end(), hasDevanagari), qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY2(
+            std::any_of(texts.begin(), texts.end(), hasDevanagari), qPrintable(texts.join(QLatin1Char('|'))));
         const QStringList latin = latinWordsIn(texts, fileNames);
         QVERIFY2(latin.isEmpty(), qPrintable(latin.join(QLatin1Char('\n'))));
     }

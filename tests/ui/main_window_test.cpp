@@ -189,7 +189,8 @@ private slots:
         control<QPushButton>(&main, "getReadingButton").click();
         ResultWindow *result = program().resultWindow();
         control<QTabWidget>(result, "tabs").setCurrentIndex(1);
-        QVERIFY(isAbove(&control<QWidget>(result, "reportPage"), &control<QWidget>(result, "signPage")));
+        QVERIFY(control<QWidget>(result, "reportPage").isVisible()
+            && !control<QWidget>(result, "signPage").isVisible());
         control<QPushButton>(result, "backButton").click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -205,7 +206,8 @@ private slots:
         control<QPushButton>(back, "getReadingButton").click();
         result = program().resultWindow();
         QCOMPARE(control<QTabWidget>(result, "tabs").currentIndex(), 0);
-        QVERIFY(isAbove(&control<QWidget>(result, "signPage"), &control<QWidget>(result, "reportPage")));
+        QVERIFY(control<QWidget>(result, "signPage").isVisible()
+            && !control<QWidget>(result, "reportPage").isVisible());
         QVERIFY(!program().closingScreen()->isVisible());
     }
 

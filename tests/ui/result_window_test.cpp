@@ -150,7 +150,8 @@ private slots:
         QVERIFY(report.toPlainText().startsWith(QStringLiteral("Benefits of Rudraksh\n")));
         QVERIFY(report.isReadOnly());
         QCOMPARE(control<QTabWidget>(result, "tabs").currentIndex(), 0);
-        QVERIFY(isAbove(&control<QWidget>(result, "signPage"), &control<QWidget>(result, "reportPage")));
+        QVERIFY(control<QWidget>(result, "signPage").isVisible()
+            && !control<QWidget>(result, "reportPage").isVisible());
     }
 
     void everySignShowsItsPictureAndReport_data()

@@ -126,8 +126,8 @@ has_no_window() { ! xdotool search --all --onlyvisible --pid "$1" --name "$2" >/
 clipboard() { "$clipboard_test" -platform xcb; }
 check "clipboard of another program survives, our own copy does not" clipboard
 # The desktop's own keys, with the bindings of an X11 desktop (Quit among them).
-keys() { "$keyboard_test" -platform xcb; }
-check "the standard keys run their commands" keys
+keyboard_tests() { "$keyboard_test" -platform xcb; }
+check "the standard keys run their commands" keyboard_tests
 
 # Quit, as the desktop binds it, is Exit: the closing screen, then the end.
 start_karunel; quitter=$started
