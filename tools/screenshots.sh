@@ -59,9 +59,20 @@ at() { # x y in the window's own pixels at scale 1
     xdotool mousemove --window "$1" "$(echo "$2 * $scale" | bc)" "$(echo "$3 * $scale" | bc)" click 1
 }
 
+# A saved reading in the person's documents, where the open dialog starts.
+mkdir -p "$HOME/Documents" && printf 'tjQ\r\n' >"$HOME/Documents/asha.bsr"
 "${stopped_clock[@]}" "$karunel" &
 main=$(window "$title")
 shoot "$main" main
+if [ "$scale" = 1 ]; then
+    # The open dialog, Qt's own, in the reader's language.
+    xdotool windowactivate --sync "$main"
+    xdotool key ctrl+o
+    sleep 1
+    shoot "$(xdotool getactivewindow)" open-dialog
+    xdotool key Escape
+    sleep 0.5
+fi
 xdotool windowactivate --sync "$main"
 # 21 March 1990: the month is chosen by its place in the list, whatever its shown name.
 xdotool key --delay 60 A s h a Tab 2 1 Tab Down Down Tab 1 9 9 0 Tab space

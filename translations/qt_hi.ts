@@ -28,15 +28,15 @@
     <name>QAbstractSpinBox</name>
     <message>
         <source>&amp;Select All</source>
-        <translation>&amp;सब चुनें</translation>
+        <translation>सब चुनें (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Step up</source>
-        <translation>एक &amp;बढ़ाएँ</translation>
+        <translation>एक बढ़ाएँ (&amp;S)</translation>
     </message>
     <message>
         <source>Step &amp;down</source>
-        <translation>&amp;एक घटाएँ</translation>
+        <translation>एक घटाएँ (&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -230,27 +230,27 @@
     <name>QDialogButtonBox</name>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;रद्द करें</translation>
+        <translation>रद्द करें (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;बंद करें</translation>
+        <translation>बंद करें (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation>&amp;नहीं</translation>
+        <translation>नहीं (&amp;N)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation>&amp;ठीक है</translation>
+        <translation>ठीक है (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;सहेजें</translation>
+        <translation>सहेजें (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation>&amp;हाँ</translation>
+        <translation>हाँ (&amp;Y)</translation>
     </message>
     <message>
         <source>Abort</source>
@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation>सबके लिए न&amp;हीं</translation>
+        <translation>सबके लिए नहीं (&amp;O)</translation>
     </message>
     <message>
         <source>OK</source>
@@ -318,7 +318,7 @@
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation>&amp;सबके लिए हाँ</translation>
+        <translation>सबके लिए हाँ (&amp;A)</translation>
     </message>
 </context>
 <context>
@@ -358,27 +358,27 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Choose</source>
-        <translation>&amp;चुनें</translation>
+        <translation>चुनें (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;मिटाएँ</translation>
+        <translation>मिटाएँ (&amp;D)</translation>
     </message>
     <message>
         <source>&amp;New Folder</source>
-        <translation>&amp;नया फ़ोल्डर</translation>
+        <translation>नया फ़ोल्डर (&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation>&amp;खोलें</translation>
+        <translation>खोलें (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation>&amp;नाम बदलें</translation>
+        <translation>नाम बदलें (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;सहेजें</translation>
+        <translation>सहेजें (&amp;S)</translation>
     </message>
     <message>
         <source>'%1' is write protected.
@@ -460,7 +460,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation>फ़ाइल का &amp;नाम:</translation>
+        <translation>फ़ाइल का नाम (&amp;N):</translation>
     </message>
     <message>
         <source>Files</source>
@@ -540,7 +540,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Show &amp;hidden files</source>
-        <translation>&amp;छिपी फ़ाइलें दिखाएँ</translation>
+        <translation>छिपी फ़ाइलें दिखाएँ (&amp;H)</translation>
     </message>
     <message>
         <source>Sidebar</source>
@@ -578,19 +578,19 @@ Do you want to delete it anyway?</source>
     <name>QGnomeTheme</name>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;रद्द करें</translation>
+        <translation>रद्द करें (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;बंद करें</translation>
+        <translation>बंद करें (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation>&amp;ठीक है</translation>
+        <translation>ठीक है (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;सहेजें</translation>
+        <translation>सहेजें (&amp;S)</translation>
     </message>
     <message>
         <source>Close without Saving</source>
@@ -624,23 +624,23 @@ Do you want to delete it anyway?</source>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;कॉपी करें</translation>
+        <translation>कॉपी करें (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;चिपकाएँ</translation>
+        <translation>चिपकाएँ (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;फिर से करें</translation>
+        <translation>फिर से करें (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;वापस लें</translation>
+        <translation>वापस लें (&amp;U)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>&amp;काटें</translation>
+        <translation>काटें (&amp;T)</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1284,11 +1284,11 @@ Do you want to delete it anyway?</source>
     <name>QPlatformTheme</name>
     <message>
         <source>&amp;No</source>
-        <translation>&amp;नहीं</translation>
+        <translation>नहीं (&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation>&amp;हाँ</translation>
+        <translation>हाँ (&amp;Y)</translation>
     </message>
     <message>
         <source>Abort</source>
@@ -1320,7 +1320,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation>सबके लिए न&amp;हीं</translation>
+        <translation>सबके लिए नहीं (&amp;O)</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1352,7 +1352,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation>&amp;सबके लिए हाँ</translation>
+        <translation>सबके लिए हाँ (&amp;A)</translation>
     </message>
 </context>
 <context>
@@ -1375,15 +1375,15 @@ Please choose a different file name.</source>
     </message>
     <message>
         <source>&amp;Options &lt;&lt;</source>
-        <translation>&amp;विकल्प &lt;&lt;</translation>
+        <translation>विकल्प &lt;&lt; (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Options &gt;&gt;</source>
-        <translation>&amp;विकल्प &gt;&gt;</translation>
+        <translation>विकल्प &gt;&gt; (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;छापें</translation>
+        <translation>छापें (&amp;P)</translation>
     </message>
     <message>
         <source>1 (1x1)</source>
@@ -1767,7 +1767,7 @@ Please turn one of those options off.</source>
     <name>QPrintWidget</name>
     <message>
         <source>&amp;Name:</source>
-        <translation>&amp;नाम:</translation>
+        <translation>नाम (&amp;N):</translation>
     </message>
     <message>
         <source>...</source>
@@ -1783,11 +1783,11 @@ Please turn one of those options off.</source>
     </message>
     <message>
         <source>Output &amp;file:</source>
-        <translation>&amp;फ़ाइल:</translation>
+        <translation>फ़ाइल (&amp;F):</translation>
     </message>
     <message>
         <source>P&amp;roperties</source>
-        <translation>&amp;गुण</translation>
+        <translation>गुण (&amp;R)</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -1964,27 +1964,27 @@ Please turn one of those options off.</source>
     <name>QWidgetTextControl</name>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;कॉपी करें</translation>
+        <translation>कॉपी करें (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;चिपकाएँ</translation>
+        <translation>चिपकाएँ (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;फिर से करें</translation>
+        <translation>फिर से करें (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;वापस लें</translation>
+        <translation>वापस लें (&amp;U)</translation>
     </message>
     <message>
         <source>Copy &amp;Link Location</source>
-        <translation>&amp;लिंक का पता कॉपी करें</translation>
+        <translation>लिंक का पता कॉपी करें (&amp;L)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>&amp;काटें</translation>
+        <translation>काटें (&amp;T)</translation>
     </message>
     <message>
         <source>Delete</source>
