@@ -40,9 +40,8 @@ AboutWindow::AboutWindow(Desktop &desktop, QWidget *parent) : QDialog(parent), m
         this, QStringLiteral("titleLabel"), programTitleWithVersion(), verdana(12, true), pixels(kTitleSpot));
     setTextColour(titleLabel, colours::kTeal);
 
-    descriptionLabel = new QLabel(this);
-    descriptionLabel->setObjectName(QStringLiteral("descriptionLabel"));
-    descriptionLabel->setGeometry(pixels(kDescriptionPlace));
+    descriptionLabel =
+        placedControl<QLabel>(this, QStringLiteral("descriptionLabel"), pixels(kDescriptionPlace));
     descriptionLabel->setWordWrap(true);
     descriptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     descriptionLabel->setText(
@@ -52,15 +51,12 @@ AboutWindow::AboutWindow(Desktop &desktop, QWidget *parent) : QDialog(parent), m
     buildOffer();
 
     // A rule across the whole window, 2 pixels wide.
-    rule = new QWidget(this);
-    rule->setObjectName(QStringLiteral("rule"));
-    rule->setGeometry(twips(-60), twips(3150) - 1, twips(7200) - twips(-60), 2);
+    rule = placedControl<QWidget>(
+        this, QStringLiteral("rule"), QRect(twips(-60), twips(3150) - 1, twips(7200) - twips(-60), 2));
     setColours(rule, colours::kRule, colours::kRule);
     rule->setAccessibleName(tr("Rule"));
 
-    okButton = new QPushButton(tr("OK"), this);
-    okButton->setObjectName(QStringLiteral("okButton"));
-    okButton->setGeometry(pixels(kOkButtonPlace));
+    okButton = placedControl<QPushButton>(this, QStringLiteral("okButton"), pixels(kOkButtonPlace), tr("OK"));
     okButton->setFont(boldBodyFont());
     setColours(okButton, colours::kBlack, colours::kSilver);
     // The default and the cancel button: Enter and Esc press it.
@@ -78,9 +74,7 @@ void AboutWindow::buildOffer()
     connect(homePageLink, &ClickableLabel::clicked, this, [this] { openHomePage(m_desktop); });
     homePageLink->setAccessibleDescription(tr("Opens the publisher's home page in your browser"));
 
-    offerLabel = new QLabel(this);
-    offerLabel->setObjectName(QStringLiteral("offerLabel"));
-    offerLabel->setGeometry(pixels(kOfferPlace));
+    offerLabel = placedControl<QLabel>(this, QStringLiteral("offerLabel"), pixels(kOfferPlace));
     offerLabel->setWordWrap(true);
     offerLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     offerLabel->setFont(boldBodyFont());

@@ -46,9 +46,7 @@ constexpr TwipsPoint kVisitProgramsLinkSpot{75, 4250};
 
 QGroupBox *navyGroup(QWidget *parent, const QString &name, const QString &caption, const QRect &rect)
 {
-    auto *frame = new QGroupBox(caption, parent);
-    frame->setObjectName(name);
-    frame->setGeometry(rect);
+    auto *frame = placedControl<QGroupBox>(parent, name, rect, caption);
     frame->setFont(verdana(9.75, true));
     setColours(frame, colours::kWhite, colours::kNavy);
     return frame;
@@ -56,9 +54,7 @@ QGroupBox *navyGroup(QWidget *parent, const QString &name, const QString &captio
 
 QLineEdit *formBox(QWidget *parent, const QString &name, FormField field, const QRect &rect)
 {
-    auto *box = new QLineEdit(placeholder(field), parent);
-    box->setObjectName(name);
-    box->setGeometry(rect);
+    auto *box = placedControl<QLineEdit>(parent, name, rect, placeholder(field));
     setColours(box, colours::kBlack, colours::kWhite);
     box->setAutoFillBackground(false);
     return box;
@@ -124,9 +120,8 @@ void ClosingScreen::buildAppeal()
     // The appeal is drawn when the screen loads and stays for the rest of the run.
     m_desktop.seedRandom();
     const auto drawn = static_cast<std::size_t>(m_desktop.randomFraction() * 4);
-    appealLabel = new QLabel(appeals()[std::min<std::size_t>(drawn, 3)], this);
-    appealLabel->setObjectName(QStringLiteral("appealLabel"));
-    appealLabel->setGeometry(pixels(kAppealPlace));
+    appealLabel = placedControl<QLabel>(
+        this, QStringLiteral("appealLabel"), pixels(kAppealPlace), appeals()[std::min<std::size_t>(drawn, 3)]);
     appealLabel->setFont(verdana(9.75, true));
     appealLabel->setWordWrap(true);
     appealLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -143,9 +138,8 @@ void ClosingScreen::buildAppeal()
     connect(visitForumButton, &QPushButton::clicked, this, &ClosingScreen::untickAndVisitHomePage);
     visitForumButton->setAccessibleDescription(tr("Opens the forum in your browser"));
 
-    exitButton = new QPushButton(tr("E&xit"), this);
-    exitButton->setObjectName(QStringLiteral("exitButton"));
-    exitButton->setGeometry(pixels(kExitButtonPlace));
+    exitButton =
+        placedControl<QPushButton>(this, QStringLiteral("exitButton"), pixels(kExitButtonPlace), tr("E&xit"));
     connect(exitButton, &QPushButton::clicked, this, &ClosingScreen::exitRequested);
     addShortcut(this, QKeySequence::Quit, [this] { exitButton->click(); });
 }
@@ -166,17 +160,15 @@ void ClosingScreen::buildReferralForm()
         box->setAccessibleName(box->text()); // the placeholder says what goes in
     }
 
-    referButton = new QPushButton(tr("Refer A Friend &Now"), referralGroup);
-    referButton->setObjectName(QStringLiteral("referButton"));
-    referButton->setGeometry(pixels(kReferButtonPlace));
+    referButton = placedControl<QPushButton>(
+        referralGroup, QStringLiteral("referButton"), pixels(kReferButtonPlace), tr("Refer A Friend &Now"));
     referButton->setFont(boldBodyFont());
     setColours(referButton, colours::kBlack, colours::kSilver);
     connect(referButton, &QPushButton::clicked, this, &ClosingScreen::referFriend);
 
     // Below the frame's lower edge, so never seen; only the Tab key reaches it.
-    messageEdit = new QPlainTextEdit(placeholder(FormField::Message) + QStringLiteral("\r\n"), referralGroup);
-    messageEdit->setObjectName(QStringLiteral("messageEdit"));
-    messageEdit->setGeometry(pixels(kMessageEditPlace));
+    messageEdit = placedControl<QPlainTextEdit>(referralGroup, QStringLiteral("messageEdit"),
+        pixels(kMessageEditPlace), placeholder(FormField::Message) + QStringLiteral("\r\n"));
     messageEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     messageEdit->setTabChangesFocus(true);
     messageEdit->setAccessibleName(placeholder(FormField::Message));
@@ -191,9 +183,8 @@ void ClosingScreen::buildProgramsGroup()
 {
     programsGroup = navyGroup(
         this, QStringLiteral("programsGroup"), tr("Download More Programs"), pixels(kProgramsGroupPlace));
-    programsLabel = new QLabel(programsGroup);
-    programsLabel->setObjectName(QStringLiteral("programsLabel"));
-    programsLabel->setGeometry(pixels(kProgramsLabelPlace));
+    programsLabel =
+        placedControl<QLabel>(programsGroup, QStringLiteral("programsLabel"), pixels(kProgramsLabelPlace));
     programsLabel->setFont(verdana(9));
     programsLabel->setWordWrap(true);
     programsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);

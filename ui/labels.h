@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <utility>
 
 class QFont;
 class QLabel;
@@ -17,6 +18,17 @@ class Desktop;
 
 // A link's page: one of the link operations of web_links.h.
 using OpenPage = void (*)(Desktop &);
+
+// A new control on its parent, named (its object name, by which tests and assistive
+// technology find it) and placed; what comes before the parent goes to its constructor.
+template <typename Control, typename... Arguments>
+Control *placedControl(QWidget *parent, const QString &name, const QRect &rect, Arguments &&...arguments)
+{
+    auto *control = new Control(std::forward<Arguments>(arguments)..., parent);
+    control->setObjectName(name);
+    control->setGeometry(rect);
+    return control;
+}
 
 // Sizes a one-line label to its text, as a label that sizes itself would be: as tall as the
 // line its text takes, which in another script can be taller than the font's own.

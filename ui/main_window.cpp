@@ -58,9 +58,7 @@ QString panelText(const AdviceList &list)
 // A panel for an advice list: teal text on dark grey, from its top left corner.
 QLabel *advicePanel(QWidget *parent, const QString &name, const QRect &rect)
 {
-    auto *panel = new QLabel(parent);
-    panel->setObjectName(name);
-    panel->setGeometry(rect);
+    auto *panel = placedControl<QLabel>(parent, name, rect);
     panel->setWordWrap(true);
     panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setColours(panel, colours::kTeal, colours::kPanel);
@@ -70,9 +68,7 @@ QLabel *advicePanel(QWidget *parent, const QString &name, const QRect &rect)
 // A drop-down list to pick from; nothing can be typed into it.
 QComboBox *pickList(QWidget *parent, const QString &name, const QRect &rect)
 {
-    auto *box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setGeometry(rect);
+    auto *box = placedControl<QComboBox>(parent, name, rect);
     box->setEditable(false);
     box->setFont(bodyFont());
     return box;
@@ -104,9 +100,8 @@ void MainWindow::buildControls()
         pixels(kOpenButtonPlace), verdana(9.75, true));
     connect(openButton, &QPushButton::clicked, this, &MainWindow::open);
 
-    instructionLabel = new QLabel(tr("Enter your name and date of birth to get your Karunel Reading!"), client);
-    instructionLabel->setObjectName(QStringLiteral("instructionLabel"));
-    instructionLabel->setGeometry(pixels(kInstructionPlace));
+    instructionLabel = placedControl<QLabel>(client, QStringLiteral("instructionLabel"),
+        pixels(kInstructionPlace), tr("Enter your name and date of birth to get your Karunel Reading!"));
     instructionLabel->setFont(boldBodyFont());
     instructionLabel->setAlignment(Qt::AlignCenter);
     instructionLabel->setWordWrap(true);
@@ -130,9 +125,8 @@ void MainWindow::buildDetailsGroup(QWidget *client)
 {
     // A bold caption; the controls inside are plain, with teal text, the lists and the name
     // box on dark grey.
-    detailsGroup = new QGroupBox(tr("Personal Details"), client);
-    detailsGroup->setObjectName(QStringLiteral("detailsGroup"));
-    detailsGroup->setGeometry(pixels(kDetailsGroupPlace));
+    detailsGroup = placedControl<QGroupBox>(
+        client, QStringLiteral("detailsGroup"), pixels(kDetailsGroupPlace), tr("Personal Details"));
     detailsGroup->setFont(boldBodyFont());
     QPalette look = detailsGroup->palette();
     look.setColor(QPalette::Window, colours::kBlack);
@@ -150,9 +144,7 @@ void MainWindow::buildDetailsGroup(QWidget *client)
     birthDayLabel = textLabel(
         detailsGroup, QStringLiteral("birthDayLabel"), tr("Birth Day"), bodyFont(), pixels(kBirthDayLabelSpot));
 
-    nameEdit = new QLineEdit(detailsGroup);
-    nameEdit->setObjectName(QStringLiteral("nameEdit"));
-    nameEdit->setGeometry(pixels(kNameEditPlace));
+    nameEdit = placedControl<QLineEdit>(detailsGroup, QStringLiteral("nameEdit"), pixels(kNameEditPlace));
     nameEdit->setFont(bodyFont());
     nameEdit->setAccessibleName(tr("Name"));
 
@@ -166,9 +158,7 @@ void MainWindow::buildDetailsGroup(QWidget *client)
 
 void MainWindow::buildOffers(QWidget *client)
 {
-    offersGroup = new QGroupBox(client);
-    offersGroup->setObjectName(QStringLiteral("offersGroup"));
-    offersGroup->setGeometry(pixels(kOffersGroupPlace));
+    offersGroup = placedControl<QGroupBox>(client, QStringLiteral("offersGroup"), pixels(kOffersGroupPlace));
     offersGroup->setAccessibleName(tr("Offers"));
     drawFrameClassically(offersGroup);
     // Opaque, on top of each other: only the one in front is seen.

@@ -99,9 +99,7 @@ void ResultWindow::buildControls()
         pixels(kForumLinkPlace), false, tr("Opens the discussion board in your browser"));
     buildTabs(client);
 
-    offersGroup = new QGroupBox(client);
-    offersGroup->setObjectName(QStringLiteral("offersGroup"));
-    offersGroup->setGeometry(pixels(kOffersGroupPlace));
+    offersGroup = placedControl<QGroupBox>(client, QStringLiteral("offersGroup"), pixels(kOffersGroupPlace));
     setColours(offersGroup, colours::kTeal, colours::kBlack);
     offersGroup->setAccessibleName(tr("Offers"));
     fullBrandOffer =
@@ -136,9 +134,7 @@ void ResultWindow::buildSignTab()
 {
     for (std::size_t n = 0; n < kSignDetails.size(); ++n)
         buildDetail(n);
-    signImage = new QLabel(signSheet);
-    signImage->setObjectName(QStringLiteral("signImage"));
-    signImage->setGeometry(pixels(kSignImagePlace));
+    signImage = placedControl<QLabel>(signSheet, QStringLiteral("signImage"), pixels(kSignImagePlace));
     signImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     signImage->setAccessibleName(tr("Picture of the sign"));
     for (const DetailControls &controls : details) {
@@ -186,9 +182,7 @@ void ResultWindow::buildDetail(std::size_t n)
 
 void ResultWindow::buildReportTab()
 {
-    reportView = new QTextEdit(reportSheet);
-    reportView->setObjectName(QStringLiteral("reportView"));
-    reportView->setGeometry(pixels(kReportViewPlace));
+    reportView = placedControl<QTextEdit>(reportSheet, QStringLiteral("reportView"), pixels(kReportViewPlace));
     reportView->setReadOnly(true);
     reportView->setFont(bodyFont());
     // Black, so the report's white, yellow, cyan and green text can be read.
