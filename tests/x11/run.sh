@@ -236,6 +236,14 @@ if [ "${#running[@]}" -eq 1 ]; then
     check "closing the closing screen ends the program with status 0" ended_with "$survivor" 0
 fi
 
+# A start in Hindi draws Devanagari in its own font from the first window on: Qt never tries a
+# font that cannot shape it (which it reports on stderr).
+LANGUAGE=hi LANG=hi_IN.UTF-8 start_karunel; hindi=$started
+check "a start in Hindi shows its main window" test -n "$(window_of "$hindi" "$main_window")"
+check "and says nothing of fonts on stderr" test "$(grep -c 'OpenType support missing' "$work/stderr")" -eq 0
+kill -9 "$hindi"
+wait "$hindi" 2>/dev/null
+
 # A lock folder that is read-only or full: the program runs, and says why in one line.
 unguarded() { # the lock folder has just been mounted read-only or full; unmounted afterwards
     start_karunel; local p=$started
