@@ -32,7 +32,9 @@ int main(int argc, char *argv[])
     fonts.ready();
     karunel::Program program(desktop);
     desktop.setDialogParent([&program] { return program.frontWindow(); });
-    QObject::connect(&program, &karunel::Program::finished, &app, &QCoreApplication::quit);
+    // Leaves the event loop at once: quit() would first close the windows still open (a closing
+    // screen shown during the quit), running close handling that the end must skip.
+    QObject::connect(&program, &karunel::Program::finished, &app, [] { QCoreApplication::exit(0); });
     if (!program.start(reading, activationToken))
         return 0;
     // Leaving the loop unwinds: the program's destructor releases the lock and the socket.
