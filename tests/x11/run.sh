@@ -210,16 +210,17 @@ settled() { # every racer shows its main window or its message
 for _ in $(seq 100); do settled && break; sleep 0.1; done
 mains=0
 boxes=()
+sayers=()
 for p in "${racers[@]}"; do
     xdotool search --all --onlyvisible --pid "$p" --name "$main_window" >/dev/null 2>&1 && mains=$((mains + 1))
     b=$(xdotool search --all --onlyvisible --pid "$p" --name "$message_box" 2>/dev/null | head -n1)
-    [ -n "$b" ] && boxes+=("$b")
+    [ -n "$b" ] && boxes+=("$b") && sayers+=("$p")
 done
 check "simultaneous starts: one main window" test "$mains" -eq 1
 check "simultaneous starts: the others say so" test "${#boxes[@]}" -eq 3
 for b in "${boxes[@]}"; do press "$b" Return; done
-for p in "${racers[@]}"; do # the ones that said so end; one runs on
-    for _ in $(seq 50); do alive "$p" && xdotool search --all --onlyvisible --pid "$p" --name "$message_box" >/dev/null 2>&1 || break; sleep 0.1; done
+for p in "${sayers[@]}"; do # the ones that said so end (unwinding, within ten seconds); one runs on
+    for _ in $(seq 100); do alive "$p" || break; sleep 0.1; done
 done
 running=()
 for p in "${racers[@]}"; do alive "$p" && running+=("$p"); done
