@@ -7,11 +7,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <functional>
 #include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -242,6 +245,13 @@ std::optional<Place> followUsersLinks(Place place)
     return std::nullopt;
 }
 
+// The settings file's place, its folder opened and the user's own links in it followed.
+std::optional<Place> openSettingsPlace(bool make)
+{
+    std::optional<Place> folder = openSettingsFolder(make);
+    return folder ? followUsersLinks(std::move(*folder)) : std::nullopt;
+}
+
 // What the settings file holds now.
 struct Content {
     // cppcheck-suppress unusedStructMember ; read through the optional that holds it
@@ -327,338 +337,35 @@ bool replacePlace(const Place &place, const QByteArray &bytes, std::optional<mod
     return true;
 }
 
-// The settings file's text is the INI text that QSettings writes and reads, so that settings
-// saved by earlier versions, which kept them with QSettings, still read: a line "[Settings]",
-// then a line key=value for each key. Only what the program stores is written here; every
-// other line of the file stays as it is.
-
-constexpr QLatin1StringView kSection("Settings");
-
-char hexDigit(uint value) { return "0123456789ABCDEF"[value & 0xF]; }
-
-bool isHexDigit(char16_t c)
+// Runs QSettings on the settings text, in a private folder of the program's own: settings saved
+// by earlier versions, which kept them with QSettings, read as they did, and a change is
+// written as they wrote it, every other line as QSettings keeps it. The settings file itself
+// is read and written only through its opened folder, never by QSettings. The text after
+// `use`, or nothing when QSettings could not work on it.
+std::optional<QByteArray> throughQSettings(const QByteArray &text, const std::function<void(QSettings &)> &use)
 {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-// A key as the file names it: letters, digits and "-_." as they are, "/" as "\", any other
-// character as %XX (or %UXXXX past Latin-1).
-QByteArray escapedKey(const QString &key)
-{
-    if (key == QLatin1String("General"))
-        return "%General";
-    QByteArray escaped;
-    for (const QChar c : key) {
-        const char16_t u = c.unicode();
-        if (u == '/') {
-            escaped += '\\';
-        } else if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_'
-            || u == '-' || u == '.') {
-            escaped += char(u);
-        } else if (u <= 0xFF) {
-            escaped += '%';
-            escaped += hexDigit(u >> 4);
-            escaped += hexDigit(u);
-        } else {
-            escaped += "%U";
-            for (int shift = 12; shift >= 0; shift -= 4)
-                escaped += hexDigit(u >> shift);
-        }
-    }
-    return escaped;
-}
-
-QString unescapedKey(QByteArrayView bytes)
-{
-    QString key;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\\') {
-            key += QLatin1Char('/');
-            continue;
-        }
-        const qsizetype digits = i + 1 < bytes.size() && bytes[i + 1] == 'U' ? 4 : 2;
-        const qsizetype from = i + 1 + (digits == 4 ? 1 : 0);
-        bool ok = c == '%' && from + digits <= bytes.size();
-        const uint code = ok ? bytes.sliced(from, digits).toByteArray().toUInt(&ok, 16) : 0;
-        if (ok) {
-            key += QChar(char16_t(code));
-            i = from + digits - 1;
-        } else {
-            key += QLatin1Char(c);
-        }
-    }
-    return key;
-}
-
-// A value as the file holds it: UTF-8, the control characters and " \ as escapes (\xH for
-// those without a letter, and a hex digit right after one as \xH too), the whole in quotes
-// when it holds , ; = or starts or ends with a blank; a leading "@" doubled.
-QByteArray escapedValue(QString value)
-{
-    if (value.startsWith(QLatin1Char('@')))
-        value.prepend(QLatin1Char('@'));
-    QByteArray escaped;
-    bool quoted = false;
-    bool escapeHexDigit = false;
-    for (const QChar c : value) {
-        const char16_t u = c.unicode();
-        quoted = quoted || u == ';' || u == ',' || u == '=';
-        if (escapeHexDigit && isHexDigit(u)) {
-            escaped += "\\x" + QByteArray::number(u, 16);
-            continue;
-        }
-        escapeHexDigit = false;
-        switch (u) {
-        case '\a':
-            escaped += "\\a";
-            break;
-        case '\b':
-            escaped += "\\b";
-            break;
-        case '\f':
-            escaped += "\\f";
-            break;
-        case '\n':
-            escaped += "\\n";
-            break;
-        case '\r':
-            escaped += "\\r";
-            break;
-        case '\t':
-            escaped += "\\t";
-            break;
-        case '\v':
-            escaped += "\\v";
-            break;
-        case '"':
-            escaped += "\\\"";
-            break;
-        case '\\':
-            escaped += "\\\\";
-            break;
-        default:
-            if (u <= 0x1F) {
-                escaped += "\\x" + QByteArray::number(u, 16);
-                escapeHexDigit = true;
-            } else {
-                escaped += QString(c).toUtf8();
-            }
-        }
-    }
-    if (quoted || escaped.startsWith(' ') || escaped.endsWith(' '))
-        escaped = '"' + escaped + '"';
-    return escaped;
-}
-
-// The text of a value as QSettings reads it: escapes undone, quotes and the blanks around an
-// unquoted value dropped. A list (commas outside quotes) is no text.
-QString unescapedValue(QByteArrayView bytes)
-{
-    QStringList parts;
-    QString part;
-    bool inQuotes = false;
-    bool partQuoted = false;
-    qsizetype keep = 0; // an unquoted part's trailing blanks go, up to here
-    qsizetype i = 0;
-    const auto skipBlanks = [&] {
-        while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t'))
-            ++i;
-    };
-    const auto chopBlanks = [&] {
-        if (partQuoted)
-            return;
-        while (part.size() > keep && (part.back() == QLatin1Char(' ') || part.back() == QLatin1Char('\t')))
-            part.chop(1);
-    };
-    skipBlanks();
-    while (i < bytes.size()) {
-        const char c = bytes[i];
-        if (c == '\\') {
-            if (++i >= bytes.size())
-                break;
-            const char e = bytes[i++];
-            static constexpr std::pair<char, char> kNamed[] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'},
-                {'n', '\n'}, {'r', '\r'}, {'t', '\t'}, {'v', '\v'}, {'"', '"'}, {'?', '?'}, {'\'', '\''},
-                {'\\', '\\'}};
-            bool named = false;
-            for (const auto &[letter, character] : kNamed) {
-                if (e == letter) {
-                    part += QLatin1Char(character);
-                    named = true;
-                }
-            }
-            if (named) {
-                keep = part.size();
-                continue;
-            }
-            const int base = e == 'x' ? 16 : (e >= '0' && e <= '7' ? 8 : 0);
-            if (base == 16 && (i >= bytes.size() || !isHexDigit(char16_t(uchar(bytes[i]))))) {
-                keep = part.size();
-                continue;
-            }
-            if (base != 0) {
-                uint code = base == 8 ? uint(e - '0') : 0;
-                while (i < bytes.size()) {
-                    const char d = bytes[i];
-                    const bool digit = base == 16 ? isHexDigit(char16_t(uchar(d))) : (d >= '0' && d <= '7');
-                    if (!digit)
-                        break;
-                    code = code * uint(base) + uint(QByteArray(1, d).toUInt(nullptr, 16));
-                    ++i;
-                }
-                part += QChar(char16_t(code));
-            } else if ((e == '\n' || e == '\r') && i < bytes.size() && (bytes[i] == '\n' || bytes[i] == '\r')
-                && bytes[i] != e) {
-                ++i;
-            }
-            keep = part.size();
-        } else if (c == '"') {
-            ++i;
-            partQuoted = true;
-            inQuotes = !inQuotes;
-            if (!inQuotes)
-                skipBlanks();
-        } else if (c == ',' && !inQuotes) {
-            chopBlanks();
-            parts.append(part);
-            part.clear();
-            partQuoted = false;
-            keep = 0;
-            ++i;
-            skipBlanks();
-        } else {
-            qsizetype j = i + 1;
-            while (j < bytes.size() && bytes[j] != '\\' && bytes[j] != '"' && (bytes[j] != ',' || inQuotes))
-                ++j;
-            part += QString::fromUtf8(bytes.sliced(i, j - i));
-            i = j;
-        }
-    }
-    chopBlanks();
-    if (!parts.isEmpty())
-        return {};
-    if (part.startsWith(QLatin1String("@@")))
-        return part.mid(1);
-    if (part.startsWith(QLatin1Char('@'))) {
-        for (const QLatin1StringView wrapped :
-            {QLatin1StringView("@String("), QLatin1StringView("@ByteArray(")}) {
-            if (part.startsWith(wrapped) && part.endsWith(QLatin1Char(')')))
-                return part.mid(wrapped.size(), part.size() - wrapped.size() - 1);
-        }
-        return {};
-    }
-    return part;
-}
-
-// One line of the file, as QSettings splits them: a quoted value may run over line ends, a
-// backslash keeps the next character (a line end too) in the line, and a ";" outside quotes
-// ends it (what follows is a comment).
-struct Line {
-    qsizetype start = 0;
-    qsizetype length = 0;
-    qsizetype equals = -1; // where the first "=" outside quotes is, from the file's start
-};
-
-std::vector<Line> linesOf(QByteArrayView text)
-{
-    std::vector<Line> lines;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        Line line;
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
-            ++i;
-        if (i < text.size() && text[i] == ';') { // a comment, to the line's end
-            while (i < text.size() && text[i] != '\n' && text[i] != '\r')
-                ++i;
-            continue;
-        }
-        line.start = i;
-        bool inQuotes = false;
-        while (i < text.size()) {
-            const char c = text[i];
-            if (!inQuotes && (c == '\n' || c == '\r' || c == ';'))
-                break;
-            ++i;
-            if (c == '=' && !inQuotes && line.equals < 0)
-                line.equals = i - 1;
-            else if (c == '"')
-                inQuotes = !inQuotes;
-            else if (c == '\\' && i < text.size())
-                i += (i + 1 < text.size() && (text.sliced(i, 2) == "\n\r" || text.sliced(i, 2) == "\r\n")) ? 2
-                                                                                                           : 1;
-        }
-        line.length = i - line.start;
-        // A comment after the value goes with it.
-        while (i < text.size() && text[i] != '\n' && text[i] != '\r')
-            ++i;
-        if (line.length > 0)
-            lines.push_back(line);
-    }
-    return lines;
-}
-
-// The section that a line heads, when it is a section's head.
-std::optional<QString> sectionHeadedBy(QByteArrayView text, const Line &line)
-{
-    const QByteArrayView bytes = text.sliced(line.start, line.length);
-    if (!bytes.startsWith('['))
+    const QTemporaryDir own;
+    if (!own.isValid())
         return std::nullopt;
-    const qsizetype close = bytes.indexOf(']');
-    return unescapedKey(bytes.sliced(1, (close < 0 ? bytes.size() : close) - 1).toByteArray().trimmed());
-}
-
-// Where the settings key stands in the text: the line that sets it last in a "Settings"
-// section, and where a new one would go otherwise (after the first such section's last line).
-struct KeyInText {
-    std::optional<Line> line;
-    std::optional<qsizetype> insertAt;
-};
-
-KeyInText findKey(QByteArrayView text, const QString &key)
-{
-    KeyInText found;
-    bool inSection = false;
-    bool inFirstSection = false;
-    for (const Line &line : linesOf(text)) {
-        if (const std::optional<QString> section = sectionHeadedBy(text, line)) {
-            inSection = *section == kSection;
-            inFirstSection = inSection && !found.insertAt;
-            if (inFirstSection)
-                found.insertAt = line.start + line.length;
-            continue;
-        }
-        if (inFirstSection)
-            found.insertAt = line.start + line.length;
-        if (!inSection || line.equals < 0)
-            continue;
-        const QByteArray name = text.sliced(line.start, line.equals - line.start).toByteArray().trimmed();
-        if (unescapedKey(name) == key)
-            found.line = line;
+    QFile copy(own.filePath(QStringLiteral("settings.ini")));
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(text) != text.size())
+        return std::nullopt;
+    copy.close();
+    {
+        QSettings settings(copy.fileName(), QSettings::IniFormat);
+        use(settings);
+        settings.sync();
+        // A line it cannot make sense of is passed over, as QSettings always did.
+        if (settings.status() == QSettings::AccessError)
+            return std::nullopt;
     }
-    return found;
+    if (!copy.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return copy.readAll();
 }
 
-QString valueIn(QByteArrayView text, const QString &key)
-{
-    const std::optional<Line> line = findKey(text, key).line;
-    if (!line)
-        return {};
-    return unescapedValue(text.sliced(line->equals + 1, line->start + line->length - line->equals - 1));
-}
-
-QByteArray withValue(QByteArray text, const QString &key, const QString &value)
-{
-    const QByteArray entry = escapedKey(key) + '=' + escapedValue(value);
-    const KeyInText found = findKey(text, key);
-    if (found.line)
-        return text.replace(found.line->start, found.line->length, entry);
-    if (found.insertAt)
-        return text.insert(*found.insertAt, '\n' + entry);
-    if (!text.isEmpty())
-        text += text.endsWith('\n') ? "\n" : "\n\n";
-    return text + '[' + escapedKey(kSection) + "]\n" + entry + '\n';
-}
+// The key as QSettings names it: in the section "Settings".
+QString settingsKey(const QString &key) { return QStringLiteral("Settings/") + scrambleText(key); }
 
 } // namespace
 
@@ -666,22 +373,25 @@ void setSettingsFolderOpenedHook(std::function<void()> hook) { folderOpenedHook(
 
 QString readStoredSetting(const QString &key)
 {
-    std::optional<Place> folder = openSettingsFolder(false);
-    const std::optional<Place> place = folder ? followUsersLinks(std::move(*folder)) : std::nullopt;
+    const std::optional<Place> place = openSettingsPlace(false);
     const std::optional<Content> content = place ? readPlace(*place) : std::nullopt;
-    return content ? unscrambleText(valueIn(content->bytes, scrambleText(key))) : QString();
+    QString value;
+    if (content)
+        throughQSettings(
+            content->bytes, [&](QSettings &settings) { value = settings.value(settingsKey(key)).toString(); });
+    return unscrambleText(value);
 }
 
 bool writeStoredSetting(const QString &key, const QString &value)
 {
-    std::optional<Place> folder = openSettingsFolder(true);
-    const std::optional<Place> place = folder ? followUsersLinks(std::move(*folder)) : std::nullopt;
+    const std::optional<Place> place = openSettingsPlace(true);
     // What cannot be read is never written over.
     const std::optional<Content> content = place ? readPlace(*place) : std::nullopt;
-    if (!content)
-        return false;
-    return replacePlace(
-        *place, withValue(content->bytes, scrambleText(key), scrambleText(value)), content->mode);
+    const std::optional<QByteArray> text = content
+        ? throughQSettings(content->bytes,
+            [&](QSettings &settings) { settings.setValue(settingsKey(key), scrambleText(value)); })
+        : std::nullopt;
+    return text && replacePlace(*place, *text, content->mode);
 }
 
 } // namespace karunel
