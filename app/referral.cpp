@@ -50,6 +50,16 @@ QString referralUrl(const ReferralForm &trimmed)
         + encoded(webAddress(WebPage::ProgramSite));
 }
 
+// The box for a referral the desktop could not send, in the person's language.
+QString unsentReferralText(const QUrl &url)
+{
+    return shown(QT_TRANSLATE_NOOP("karunel::Referral",
+                     "Karunel could not open your web browser, so your friend has not been told. What you "
+                     "typed stays in the form for another try. This is the address, which you can copy into "
+                     "a browser yourself:\n\n%1"))
+        .arg(QString::fromLatin1(url.toEncoded()));
+}
+
 } // namespace
 
 QString placeholder(FormField field) { return shown(kFields[static_cast<std::size_t>(field)].placeholder); }
@@ -88,15 +98,6 @@ void submitReferral(Desktop &desktop, const ReferralForm &trimmed)
             return refuse(desktop, field.missingMessage);
     }
     openReferralUrl(desktop, referralUrl(trimmed));
-}
-
-QString unsentReferralText(const QUrl &url)
-{
-    return shown(QT_TRANSLATE_NOOP("karunel::Referral",
-                     "Karunel could not open your web browser, so your friend has not been told. What you "
-                     "typed stays in the form for another try. This is the address, which you can copy into "
-                     "a browser yourself:\n\n%1"))
-        .arg(QString::fromLatin1(url.toEncoded()));
 }
 
 void openReferralUrl(Desktop &desktop, const QString &url)

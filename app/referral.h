@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QUrl>
 
 namespace karunel {
 
@@ -35,7 +34,5 @@ void submitReferral(Desktop &desktop, const ReferralForm &trimmed);
 // Opens the script's address; where the desktop cannot, a box says that the friend was not
 // told and shows the address, and the form stays as it was.
 void openReferralUrl(Desktop &desktop, const QString &url);
-// The text of that box, in the person's language.
-QString unsentReferralText(const QUrl &url);
 
 } // namespace karunel

@@ -70,6 +70,17 @@ QByteArray nativePath(const QString &path)
     return bytes + QStringView(path).sliced(run).toUtf8();
 }
 
+namespace {
+
+// What lies at a path that the program is about to read.
+enum class FileKind {
+    Absent, // nothing there (or a broken link)
+    Regular, // a regular file, or a link to one
+    Other, // a FIFO, a device, a socket, a folder, or nothing that can be looked at
+};
+
+// Looks at the path without opening it: opening a FIFO waits for a writer, and opening a
+// device may do anything at all.
 FileKind fileKindAt(const QString &path)
 {
     struct stat info { };
@@ -77,6 +88,8 @@ FileKind fileKindAt(const QString &path)
         return errno == ENOENT ? FileKind::Absent : FileKind::Other;
     return S_ISREG(info.st_mode) ? FileKind::Regular : FileKind::Other;
 }
+
+} // namespace
 
 bool openRegularFile(QFile &file, const QString &path)
 {

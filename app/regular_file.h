@@ -6,17 +6,6 @@ class QFile;
 
 namespace karunel {
 
-// What lies at a path that the program is about to read.
-enum class FileKind {
-    Absent, // nothing there (or a broken link)
-    Regular, // a regular file, or a link to one
-    Other, // a FIFO, a device, a socket, a folder, or nothing that can be looked at
-};
-
-// Looks at the path without opening it: opening a FIFO waits for a writer, and opening a
-// device may do anything at all.
-FileKind fileKindAt(const QString &path);
-
 // A path as the file system names it: any bytes but NUL, which need not be UTF-8. Qt takes
 // names to be UTF-8 and would turn a byte that is not (a Latin-1 "é", say) into U+FFFD, so
 // that the file could no longer be found; here each such byte stands for itself as a lone

@@ -1,6 +1,7 @@
 #include "shutdown.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace karunel {
 
@@ -51,10 +52,8 @@ void Shutdown::quitAll()
         const Unload unload = entry->unload; // unloading removes the entry
         unload();
     }
-    if (!m_finished) {
-        m_finished = true;
-        m_finish();
-    }
+    if (const std::function<void()> finish = std::exchange(m_finish, nullptr))
+        finish();
 }
 
 } // namespace karunel

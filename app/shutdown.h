@@ -39,11 +39,10 @@ private:
         QPointer<QObject> window;
         Unload unload;
     };
-    std::function<void()> m_finish;
+    std::function<void()> m_finish; // empty once it has run
     std::vector<Entry> m_loaded;
     std::deque<QPointer<QObject>> m_toUnload;
     bool m_quitting = false;
-    bool m_finished = false;
 };
 
 } // namespace karunel

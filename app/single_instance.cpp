@@ -46,6 +46,15 @@ int clearWhatIsNoLockFile(const QString &path)
     return (S_ISDIR(info.st_mode) ? ::rmdir(name.constData()) : ::unlink(name.constData())) == 0 ? 0 : errno;
 }
 
+// True while the opened file is the one at the path: not removed or replaced since.
+bool isStillAt(int fd, const QByteArray &name)
+{
+    struct stat held { };
+    struct stat there { };
+    return ::fstat(fd, &held) == 0 && ::lstat(name.constData(), &there) == 0 && held.st_dev == there.st_dev
+        && held.st_ino == there.st_ino;
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString &lockPath) : m_path(lockPath) { }
@@ -89,9 +98,7 @@ bool SingleInstance::tryToRun()
         }
         // The lock counts only while its file is the one at the lock's place: the instance
         // that held it may have removed it meanwhile, and another start made a new one.
-        struct stat there { };
-        if (::lstat(name.constData(), &there) != 0 || there.st_dev != opened.st_dev
-            || there.st_ino != opened.st_ino) {
+        if (!isStillAt(fd, name)) {
             ::close(fd);
             continue;
         }
@@ -128,10 +135,7 @@ void SingleInstance::release()
         return;
     // The file goes while it is still held, unless it is no longer the one at the lock's place.
     const QByteArray name = nativeName(m_path);
-    struct stat held { };
-    struct stat there { };
-    if (::fstat(m_lock, &held) == 0 && ::lstat(name.constData(), &there) == 0 && held.st_dev == there.st_dev
-        && held.st_ino == there.st_ino)
+    if (isStillAt(m_lock, name))
         ::unlink(name.constData());
     ::close(m_lock);
     m_lock = -1;

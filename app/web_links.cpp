@@ -32,18 +32,7 @@ static_assert(std::all_of(kPages.begin(), kPages.end(),
                   [](const PageAddress &a) { return &a - kPages.data() == static_cast<int>(a.page); }),
     "every page has its address, in the order of WebPage");
 
-void openPage(Desktop &desktop, WebPage page) { openUrl(desktop, QUrl(webAddress(page))); }
-
-} // namespace
-
-QString webAddress(WebPage page)
-{
-    const PageAddress &address = kPages[static_cast<std::size_t>(page)];
-    return QStringLiteral("https://") + QLatin1String(address.host) + QLatin1String(address.path);
-}
-
-QString mainSiteHost() { return QLatin1String(KARUNEL_MAIN_SITE); }
-
+// The box for an address the desktop could not open, in the person's language.
 QString unopenedPageText(const QUrl &url)
 {
     return QCoreApplication::translate("karunel::WebLinks",
@@ -57,6 +46,18 @@ void openUrl(Desktop &desktop, const QUrl &url)
     if (!desktop.openUrl(url))
         desktop.showCopyableMessage(unopenedPageText(url), MessageIcon::Information);
 }
+
+void openPage(Desktop &desktop, WebPage page) { openUrl(desktop, QUrl(webAddress(page))); }
+
+} // namespace
+
+QString webAddress(WebPage page)
+{
+    const PageAddress &address = kPages[static_cast<std::size_t>(page)];
+    return QStringLiteral("https://") + QLatin1String(address.host) + QLatin1String(address.path);
+}
+
+QString mainSiteHost() { return QLatin1String(KARUNEL_MAIN_SITE); }
 
 void openHomePage(Desktop &desktop) { openPage(desktop, WebPage::Home); }
 void openDownloadPage(Desktop &desktop) { openPage(desktop, WebPage::Download); }

@@ -28,13 +28,9 @@ QString mainSiteHost();
 
 class Desktop;
 
-// Hands an address to the desktop's browser and returns at once. Where the desktop cannot
-// open it, a box says so and shows the address, which can be copied from it.
-void openUrl(Desktop &desktop, const QUrl &url);
-// The text of that box, in the person's language.
-QString unopenedPageText(const QUrl &url);
-
-// The link operations: each opens one page.
+// The link operations: each hands one page to the desktop's browser and returns at once.
+// Where the desktop cannot open it, a box says so and shows the address, which can be copied
+// from it.
 void openHomePage(Desktop &desktop);
 void openDownloadPage(Desktop &desktop);
 void openOnlineHelp(Desktop &desktop);

@@ -1,14 +1,12 @@
 // The promotion draw: the number drawn and the offer it puts in front.
-#include "../support/program_test.h"
 
 #include "co_brand.h"
-#include "shutdown.h"
 
 #include <QTest>
 
 using namespace karunel;
 
-class CoBrandTest : public ProgramTest {
+class CoBrandTest : public QObject {
     Q_OBJECT
 
 private slots:

@@ -1,11 +1,9 @@
 // A reading handed to the running instance over its socket, and what is no reading.
 #include "../support/blocking_files.h"
 #include "../support/handing_over.h"
-#include "../support/program_test.h"
 
 #include "reading_handoff.h"
 #include "regular_file.h"
-#include "shutdown.h"
 #include "single_instance.h"
 
 #include <QDir>
@@ -184,7 +182,7 @@ public:
 
 Q_DECLARE_METATYPE(Dies)
 
-class ReadingHandoffTest : public ProgramTest {
+class ReadingHandoffTest : public QObject {
     Q_OBJECT
 
 private slots:

@@ -1,15 +1,14 @@
 // Refer-a-friend: the checks of a submission, in their order, and the address it opens.
-#include "../support/program_test.h"
+#include "../support/desktop_test.h"
 
 #include "referral.h"
-#include "shutdown.h"
 #include "web_links.h"
 
 #include <QTest>
 
 using namespace karunel;
 
-class ReferralTest : public ProgramTest {
+class ReferralTest : public DesktopTest {
     Q_OBJECT
 
 private slots:

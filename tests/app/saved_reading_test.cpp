@@ -1,10 +1,8 @@
 // The saved-reading format: its bytes, its first line read with a bound, its suffix.
 #include "../support/files.h"
-#include "../support/program_test.h"
 
 #include "regular_file.h"
 #include "saved_reading.h"
-#include "shutdown.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,7 +14,7 @@
 
 using namespace karunel;
 
-class SavedReadingTest : public ProgramTest {
+class SavedReadingTest : public QObject {
     Q_OBJECT
 
 private slots:

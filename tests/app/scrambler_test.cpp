@@ -1,9 +1,7 @@
 // The text scrambler of saved readings and settings: its edges and every sign.
-#include "../support/program_test.h"
 
 #include "engine_text.h"
 #include "scrambler.h"
-#include "shutdown.h"
 #include "sun_sign.h"
 
 #include <QTest>
@@ -22,7 +20,7 @@ QString chars(std::initializer_list<int> codes)
 
 } // namespace
 
-class ScramblerTest : public ProgramTest {
+class ScramblerTest : public QObject {
     Q_OBJECT
 
 private slots:

@@ -1,10 +1,9 @@
 // The settings store: kept scrambled, only in a place of the user's own, never in the filesystem's root.
 #include "../support/files.h"
-#include "../support/program_test.h"
+#include "../support/desktop_test.h"
 
 #include "regular_file.h"
 #include "settings_store.h"
-#include "shutdown.h"
 #include "update_reminder.h"
 
 #include "scrambler.h"

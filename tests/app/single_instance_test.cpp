@@ -1,11 +1,9 @@
 // One running instance per user: the lock, a dead or ownerless lock, and a lock that cannot be made.
 #include "../support/blocking_files.h"
 #include "../support/files.h"
-#include "../support/program_test.h"
 #include "../support/read_only.h"
 
 #include "regular_file.h"
-#include "shutdown.h"
 #include "single_instance.h"
 
 #include <QDir>
@@ -41,7 +39,7 @@ Q_DECLARE_METATYPE(LockFolder)
 Q_DECLARE_METATYPE(RuntimeFolder)
 Q_DECLARE_METATYPE(std::optional<QByteArray>)
 
-class SingleInstanceTest : public ProgramTest {
+class SingleInstanceTest : public QObject {
     Q_OBJECT
 
 private:

@@ -1,8 +1,7 @@
 // The update reminder: when it asks, what it stores, what it opens.
-#include "../support/program_test.h"
+#include "../support/desktop_test.h"
 
 #include "settings_store.h"
-#include "shutdown.h"
 #include "update_reminder.h"
 #include "web_links.h"
 

@@ -1,7 +1,6 @@
 // The program's web pages: each link operation opens its page, at its address.
-#include "../support/program_test.h"
+#include "../support/desktop_test.h"
 
-#include "shutdown.h"
 #include "web_links.h"
 
 #include <QTest>
@@ -11,7 +10,7 @@ using namespace karunel;
 using Operation = void (*)(Desktop &);
 Q_DECLARE_METATYPE(Operation)
 
-class WebLinksTest : public ProgramTest {
+class WebLinksTest : public DesktopTest {
     Q_OBJECT
 
 private slots:

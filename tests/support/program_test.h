@@ -1,31 +1,25 @@
 #pragma once
 
-#include "recording_desktop.h"
+#include "desktop_test.h"
 #include "test_windows.h"
 
 #include "program.h"
-#include "settings_store.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
-#include <QObject>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <memory>
 
 namespace karunel {
 
-// A test of the program: every test function starts with a fresh recording desktop and a
-// fresh program on it (its lock in a folder of the test's own, not yet taken), and the
-// program with every window it made goes at the end.
-class ProgramTest : public QObject {
+// A test of the program: every test function starts with a fresh recording desktop, no
+// settings, and a fresh program on them (its lock in a folder of the test's own, not yet
+// taken); the program with every window it made goes at the end.
+class ProgramTest : public SettingsTest {
     Q_OBJECT
 protected:
-    RecordingDesktop m_desktop;
     QTemporaryDir m_lockFolder;
     std::unique_ptr<Program> m_program;
     std::unique_ptr<QSignalSpy> m_finishedSpy;
@@ -47,7 +41,7 @@ protected:
 protected slots:
     void init()
     {
-        m_desktop = RecordingDesktop{};
+        SettingsTest::init();
         discardAllWindows();
     }
     void cleanup()
@@ -55,23 +49,6 @@ protected slots:
         m_finishedSpy.reset();
         m_program.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-};
-
-// A test of the program that reads and writes its settings: they are kept in Qt's test
-// folder, never the real user's, and every test function starts with none.
-class SettingsTest : public ProgramTest {
-    Q_OBJECT
-protected slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(settingsFilePath().contains(QLatin1String(".qttest")));
-    }
-    void init()
-    {
-        ProgramTest::init();
-        QFile::remove(settingsFilePath());
     }
 };
 

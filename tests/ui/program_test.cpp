@@ -31,7 +31,7 @@ enum class Modal { OpenDialog, AboutWindow, MessageBox, SaveDialog };
 Q_DECLARE_METATYPE(Shown)
 Q_DECLARE_METATYPE(Modal)
 
-class RunningProgramTest : public SettingsTest {
+class RunningProgramTest : public ProgramTest {
     Q_OBJECT
 
 private slots:

@@ -32,7 +32,7 @@ enum class SettingsDamage { Corrupt, Folder, Unwritable, Fifo, SilentFifo, Huge 
 Q_DECLARE_METATYPE(SettingsDamage)
 Q_DECLARE_METATYPE(PromotionInFront)
 
-class StartUpTest : public SettingsTest {
+class StartUpTest : public ProgramTest {
     Q_OBJECT
 
 private slots:
