@@ -153,11 +153,8 @@ public:
         if (how == Dies::AfterReadingTheMessage) {
             char bytes[256];
             pollfd readable{connection, POLLIN, 0};
-            while (
-                ::poll(&readable, 1, 5000) == 1 && ::recv(connection, bytes, sizeof bytes, MSG_DONTWAIT) > 0) {
-                if (::recv(connection, bytes, sizeof bytes, MSG_DONTWAIT | MSG_PEEK) <= 0)
-                    break;
-            }
+            if (::poll(&readable, 1, 5000) == 1)
+                ::recv(connection, bytes, sizeof bytes, 0);
         }
         ::close(connection);
         return true;
@@ -344,20 +341,28 @@ private slots:
     }
 
     // The token a start was launched with goes over as it is, beside the reading; a start
-    // without one still hands its reading over.
+    // without one still hands its reading over, and so does one whose token could not go over
+    // (a line feed in it, say): the token is left out.
     void theActivationTokenGoesOver_data()
     {
         QTest::addColumn<QString>("token");
-        QTest::newRow("Wayland's") << QStringLiteral("gnome-shell/Karunel/2345-10-asha-pc_TIME4711");
-        QTest::newRow("X11's") << QStringLiteral("karunel-3141-asha-pc-_TIME12345678");
-        QTest::newRow("beyond ASCII, with blanks") << QStringLiteral("t\u00f6ken n\u00b0 7 \U0001F600");
-        QTest::newRow("the longest") << QString(4096, QLatin1Char('t'));
-        QTest::newRow("none") << QString();
+        QTest::addColumn<QString>("arrives");
+        const QString wayland = QStringLiteral("gnome-shell/Karunel/2345-10-asha-pc_TIME4711");
+        const QString x11 = QStringLiteral("karunel-3141-asha-pc-_TIME12345678");
+        const QString beyondAscii = QStringLiteral("t\u00f6ken n\u00b0 7 \U0001F600");
+        const QString longest(4096, QLatin1Char('t'));
+        QTest::newRow("Wayland's") << wayland << wayland;
+        QTest::newRow("X11's") << x11 << x11;
+        QTest::newRow("beyond ASCII, with blanks") << beyondAscii << beyondAscii;
+        QTest::newRow("the longest") << longest << longest;
+        QTest::newRow("none") << QString() << QString();
+        QTest::newRow("a line feed: left out") << QStringLiteral("a\nb") << QString();
     }
 
     void theActivationTokenGoesOver()
     {
         QFETCH(QString, token);
+        QFETCH(QString, arrives);
         const ListeningHandoff running;
         QVERIFY(running.listening);
         QSignalSpy handed(&running.handoff, &ReadingHandoff::readingsHandedOver);
@@ -366,20 +371,7 @@ private slots:
         QTRY_COMPARE(handed.size(), 1);
         QCOMPARE(taken.get(), Handover::Taken);
         QCOMPARE(handed[0][0].toStringList(), QStringList{"/home/asha/leo.bsr"});
-        QCOMPARE(handed[0][1].toString(), token);
-    }
-
-    // A token that could not go over (a line feed in it, say) is left out; the reading goes.
-    void aReadingGoesWithoutATokenThatCannotGo()
-    {
-        const ListeningHandoff running;
-        QVERIFY(running.listening);
-        QSignalSpy handed(&running.handoff, &ReadingHandoff::readingsHandedOver);
-        auto taken =
-            handOverWithToken(running.socket, QStringLiteral("/home/asha/leo.bsr"), QStringLiteral("a\nb"));
-        QTRY_COMPARE(handed.size(), 1);
-        QCOMPARE(taken.get(), Handover::Taken);
-        QCOMPARE(handed[0][1].toString(), QString());
+        QCOMPARE(handed[0][1].toString(), arrives);
     }
 
     // A running copy that accepts the connection and then dies without an answer is gone, not

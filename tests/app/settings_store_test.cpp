@@ -1,6 +1,6 @@
 // The settings store: kept scrambled, only in a place of the user's own, never in the filesystem's root.
-#include "../support/files.h"
 #include "../support/desktop_test.h"
+#include "../support/files.h"
 
 #include "regular_file.h"
 #include "settings_store.h"

@@ -121,7 +121,7 @@ private slots:
     {
         QTest::addColumn<LockFile>("lock");
         QTest::addColumn<QByteArray>("content"); // of a written lock file
-        QTest::addColumn<int>("age"); // seconds since the lock file was last written
+        QTest::addColumn<int>("age"); // seconds since the lock file was last written: never what decides
         QTest::addColumn<bool>("heldOpen"); // held with flock(), as by an instance making it
         QTest::addColumn<bool>("runs");
 
