@@ -13,7 +13,6 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,7 +89,7 @@ ClosingScreen::ClosingScreen(Desktop &desktop, QWidget *parent) : QWidget(parent
     setUpProgramWindow(this, QStringLiteral("ClosingScreen"), Qt::WindowStaysOnTopHint);
     // Wayland lets no client keep a window on top or show one without the focus: there the
     // screen takes the focus as it comes up, which brings it to the front.
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!onWayland())
         setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(pixels(kWindowSize));
     setFont(msSansSerif(8));

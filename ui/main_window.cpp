@@ -87,7 +87,7 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent) : QMainWindow(parent),
 
 void MainWindow::buildControls()
 {
-    QWidget *client = addClientArea(this, 8730, 5550, colours::kDarkTeal);
+    QWidget *client = addClientArea(this, TwipsSize{8730, 5550}, colours::kDarkTeal);
     forumLink = forumBanner(client, m_desktop,
         tr("The most popular astrology discussion forum on the web! "
            "Click here to visit %1 now")
@@ -182,7 +182,7 @@ void MainWindow::buildMenus()
     QAction *exit = file->addAction(tr("E&xit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("exitAction"));
     exit->setShortcut(QKeySequence::Quit);
-    connect(addHelpMenu(this, m_desktop).about, &QAction::triggered, this, &MainWindow::aboutRequested);
+    connect(addHelpMenu(this, m_desktop), &QAction::triggered, this, &MainWindow::aboutRequested);
     // The open command has a button and no menu item; its key works all the same.
     addShortcut(this, QKeySequence::Open, [this] { open(); });
 }

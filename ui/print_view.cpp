@@ -6,6 +6,7 @@
 #include "pdf_text.h"
 #include "pictures.h"
 #include "program_info.h"
+#include "reading.h"
 #include "report_view.h"
 #include "sign_fields.h"
 
@@ -218,12 +219,12 @@ QList<QStringList> paintPages(const QTextDocument &source, QPdfWriter &pdf)
 
 } // namespace
 
-std::unique_ptr<QTextDocument> printableReading(const SunSignRecord &shown, const QString &sign)
+std::unique_ptr<QTextDocument> printableReading(const Reading &reading)
 {
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(verdana(10));
     QTextCursor cursor(document.get());
-    writeSignDetails(cursor, shown);
+    writeSignDetails(cursor, reading.sign());
 
     QTextBlockFormat newPage;
     newPage.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -231,7 +232,7 @@ std::unique_ptr<QTextDocument> printableReading(const SunSignRecord &shown, cons
     cursor.insertText(captionText("Karunel Results"), heading());
     cursor.insertBlock(QTextBlockFormat());
     // The pictures are drawn from their full-size sources: paper has many dots to the inch.
-    writeReport(composeReportDocument(EngineText(sign).view()), cursor, ReportColours::Paper, 2.0);
+    writeReport(composeReportDocument(reading.sign().name), cursor, ReportColours::Paper, 2.0);
     return document;
 }
 

@@ -9,12 +9,12 @@ class QTextDocument;
 
 namespace karunel {
 
-struct SunSignRecord;
+class Reading;
 
 // A reading laid out for paper: the sign's details as the result window shows them, with
 // its picture and traits, then the bead report of the reading's sign from a new page, in
 // colours readable on white.
-std::unique_ptr<QTextDocument> printableReading(const SunSignRecord &shown, const QString &sign);
+std::unique_ptr<QTextDocument> printableReading(const Reading &reading);
 
 // Letter where the locale measures in inches (the United States), A4 elsewhere.
 QPageSize paperForLocale();

@@ -6,6 +6,7 @@
 #include "desktop.h"
 #include "main_window.h"
 #include "pictures.h"
+#include "program_window.h"
 #include "result_window.h"
 #include "saved_reading.h"
 #include "update_reminder.h"
@@ -171,18 +172,9 @@ std::optional<Reading> readingIn(const QString &path)
     return sign ? Reading::ofSign(*sign) : std::nullopt;
 }
 
-QString checkTheFile() { return QCoreApplication::translate("karunel::MainWindow", "Please Check The File."); }
-
 } // namespace
 
-void Program::openReading(const QString &path)
-{
-    // A file that holds no reading changes nothing.
-    if (const std::optional<Reading> reading = readingIn(path))
-        bringReadingForward(*reading, {});
-    else
-        m_desktop.showMessage(checkTheFile(), MessageIcon::Stop);
-}
+void Program::openReading(const QString &path) { openHandedOver({path}, {}); }
 
 bool Program::openHandedOver(const QStringList &paths, const QString &activationToken)
 {
@@ -197,7 +189,8 @@ bool Program::openHandedOver(const QStringList &paths, const QString &activation
     if (newest)
         bringReadingForward(*newest, activationToken);
     if (unreadable == 1)
-        m_desktop.showMessage(checkTheFile(), MessageIcon::Stop);
+        m_desktop.showMessage(
+            QCoreApplication::translate("karunel::MainWindow", "Please Check The File."), MessageIcon::Stop);
     else if (unreadable > 1)
         m_desktop.showMessage(
             QCoreApplication::translate("karunel::Program",
@@ -219,7 +212,7 @@ void Program::bringReadingForward(const Reading &reading, const QString &activat
     result.raise();
     // On Wayland a window comes forward only with the token its launcher gave: Qt hands the
     // one in the environment to the compositor as the window is activated, then clears it.
-    if (!activationToken.isEmpty() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!activationToken.isEmpty() && onWayland())
         qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
     result.activateWindow();
 }

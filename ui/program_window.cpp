@@ -1,5 +1,6 @@
 #include "program_window.h"
 
+#include "labels.h"
 #include "look.h"
 #include "pictures.h"
 #include "program_info.h"
@@ -90,8 +91,8 @@ protected:
     {
         if (watched != window)
             return false;
-        // Polished as it is first shown: its controls and menus are all there, and its sizes
-        // are settled before the window system is told them.
+        // Polished once its controls and menus are all there (as the program places it, before it
+        // is shown), so its sizes are settled before the window system is told them.
         if (event->type() == QEvent::Polish && !fixed) {
             fixed = true;
             fix();
@@ -144,6 +145,8 @@ void setUpTitleBar(QWidget *window, const QString &name, Qt::WindowFlags kindAnd
 
 } // namespace
 
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 void setUpProgramWindow(QWidget *window, const QString &name, Qt::WindowFlags extraButtons)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -156,11 +159,11 @@ void setUpProgramDialog(QDialog *dialog, const QString &name)
     dialog->setModal(true);
 }
 
-QWidget *addClientArea(QMainWindow *window, int widthTwips, int heightTwips, const QColor &text)
+QWidget *addClientArea(QMainWindow *window, TwipsSize size, const QColor &text)
 {
     auto *client = new QWidget(window);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(twips(widthTwips), twips(heightTwips));
+    client->setFixedSize(pixels(size));
     client->setFont(bodyFont());
     QPalette look = client->palette();
     look.setColor(QPalette::Window, colours::kBlack);
@@ -176,35 +179,31 @@ QWidget *addClientArea(QMainWindow *window, int widthTwips, int heightTwips, con
 QPushButton *silverButton(
     QWidget *parent, const QString &name, const QString &caption, const QRect &rect, const QFont &font)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(rect);
+    auto *button = placedControl<QPushButton>(parent, name, rect, caption);
     button->setFont(font);
     button->setAutoDefault(false);
     return button;
 }
 
-HelpMenu addHelpMenu(QMainWindow *window, Desktop &desktop)
+QAction *addHelpMenu(QMainWindow *window, Desktop &desktop)
 {
-    HelpMenu help;
-    help.menu = window->menuBar()->addMenu(QCoreApplication::translate("karunel::HelpMenu", "&Help"));
-    help.menu->setObjectName(QStringLiteral("helpMenu"));
-    help.online = help.menu->addAction(QCoreApplication::translate("karunel::HelpMenu", "&Online Help"), window,
+    QMenu *help = window->menuBar()->addMenu(QCoreApplication::translate("karunel::HelpMenu", "&Help"));
+    help->setObjectName(QStringLiteral("helpMenu"));
+    QAction *online = help->addAction(QCoreApplication::translate("karunel::HelpMenu", "&Online Help"), window,
         [&desktop] { openOnlineHelp(desktop); });
-    help.online->setObjectName(QStringLiteral("onlineHelpAction"));
-    help.online->setShortcut(QKeySequence::HelpContents);
-    help.visit = help.menu->addAction(QCoreApplication::translate("karunel::HelpMenu", "&Visit Us Online"),
-        window, [&desktop] { openHomePage(desktop); });
-    help.visit->setObjectName(QStringLiteral("visitAction"));
-    help.menu->addSeparator()->setObjectName(QStringLiteral("updateSeparator"));
-    help.update =
-        help.menu->addAction(QCoreApplication::translate("karunel::HelpMenu", "Check for Software &Update"),
-            window, [&desktop] { openDownloadPage(desktop); });
-    help.update->setObjectName(QStringLiteral("updateAction"));
-    help.menu->addSeparator()->setObjectName(QStringLiteral("aboutSeparator"));
-    help.about = help.menu->addAction(QCoreApplication::translate("karunel::HelpMenu", "&About Software"));
-    help.about->setObjectName(QStringLiteral("aboutAction"));
-    return help;
+    online->setObjectName(QStringLiteral("onlineHelpAction"));
+    online->setShortcut(QKeySequence::HelpContents);
+    help->addAction(QCoreApplication::translate("karunel::HelpMenu", "&Visit Us Online"), window,
+            [&desktop] { openHomePage(desktop); })
+        ->setObjectName(QStringLiteral("visitAction"));
+    help->addSeparator()->setObjectName(QStringLiteral("updateSeparator"));
+    help->addAction(QCoreApplication::translate("karunel::HelpMenu", "Check for Software &Update"), window,
+            [&desktop] { openDownloadPage(desktop); })
+        ->setObjectName(QStringLiteral("updateAction"));
+    help->addSeparator()->setObjectName(QStringLiteral("aboutSeparator"));
+    QAction *about = help->addAction(QCoreApplication::translate("karunel::HelpMenu", "&About Software"));
+    about->setObjectName(QStringLiteral("aboutAction"));
+    return about;
 }
 
 void addShortcut(QWidget *window, QKeySequence::StandardKey key, const std::function<void()> &command)

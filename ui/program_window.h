@@ -19,6 +19,11 @@ class QWidget;
 namespace karunel {
 
 class Desktop;
+struct TwipsSize;
+
+// True when the program is a Wayland client: no window of a client can stay on top, show
+// without the focus, or come forward without the launcher's token there.
+bool onWayland();
 
 // What every window of the program has: its name, the caption programTitleWithVersion(), the
 // program's icon, a title bar with a close box (and the given extra buttons), and it is deleted
@@ -30,7 +35,7 @@ void setUpProgramDialog(QDialog *dialog, const QString &name);
 
 // The fixed client area of a main or result window, below its menu bar: Verdana 8.25 pt
 // on black, with the given text colour; controls created on it take this look.
-QWidget *addClientArea(QMainWindow *window, int widthTwips, int heightTwips, const QColor &text);
+QWidget *addClientArea(QMainWindow *window, TwipsSize size, const QColor &text);
 
 // A push button on such a client area, its face silver; Enter presses it only while it has
 // the focus.
@@ -38,16 +43,8 @@ QPushButton *silverButton(
     QWidget *parent, const QString &name, const QString &caption, const QRect &rect, const QFont &font);
 
 // The Help menu that the main and result windows share. Its pages open through the desktop;
-// "&About Software" is the window's to connect.
-struct HelpMenu {
-    QMenu *menu = nullptr;
-    QAction *online = nullptr;
-    QAction *visit = nullptr;
-    QAction *update = nullptr;
-    QAction *about = nullptr;
-};
-
-HelpMenu addHelpMenu(QMainWindow *window, Desktop &desktop);
+// its "&About Software", returned, is the window's to connect.
+QAction *addHelpMenu(QMainWindow *window, Desktop &desktop);
 
 // A standard key of the desktop's for a command that has no menu item in this window.
 void addShortcut(QWidget *window, QKeySequence::StandardKey key, const std::function<void()> &command);

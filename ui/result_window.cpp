@@ -33,12 +33,12 @@ constexpr int kCaptionLeft = 120;
 constexpr int kValueLeft = 2040;
 constexpr int kFirstLineTop = 150;
 constexpr int kLineSpacing = 356;
-constexpr QSize kTwoLinesSize(7100, 405);
+constexpr TwipsSize kTwoLinesSize{7100, 405};
 constexpr int kParagraphCaptionTop = kFirstLineTop + static_cast<int>(kDetailLineCount) * kLineSpacing + 130;
 constexpr int kParagraphTop = kParagraphCaptionTop + 310;
 constexpr int kParagraphSpacing = 4620; // from one paragraph's left edge to the next one's
-constexpr QSize kParagraphSize(4400, 855);
-constexpr int kPageHeight = kParagraphTop + kParagraphSize.height() + 95;
+constexpr TwipsSize kParagraphSize{4400, 855};
+constexpr int kPageHeight = kParagraphTop + kParagraphSize.height + 95;
 // The window around the pages: the tabs, then the offer and the buttons below them.
 constexpr int kTabsTop = 300;
 constexpr int kTabsHeight = kPageHeight + 495;
@@ -85,7 +85,8 @@ ResultWindow::ResultWindow(Desktop &desktop, const Reading &reading, QWidget *pa
     m_clipboardRule = new ClipboardRule(m_desktop, this);
     buildControls();
     buildMenus();
-    showReading(reading);
+    showSunSign();
+    composeReport();
     // A new result window always opens on its first tab, with the focus on the tabs.
     tabs->setCurrentIndex(0);
     tabs->setFocus();
@@ -93,7 +94,7 @@ ResultWindow::ResultWindow(Desktop &desktop, const Reading &reading, QWidget *pa
 
 void ResultWindow::buildControls()
 {
-    QWidget *client = addClientArea(this, 9555, kClientHeight, colours::kCyan);
+    QWidget *client = addClientArea(this, TwipsSize{9555, kClientHeight}, colours::kCyan);
     forumLink = forumBanner(client, m_desktop,
         tr("Join the busiest astrology discussion board on the web at %1").arg(mainSiteHost()),
         pixels(kForumLinkPlace), false, tr("Opens the discussion board in your browser"));
@@ -151,10 +152,10 @@ void ResultWindow::buildDetail(std::size_t n)
     if (isParagraph(detail)) {
         const int left = kCaptionLeft + static_cast<int>(n - kDetailLineCount) * kParagraphSpacing;
         controls.caption = textLabel(signSheet, name + QStringLiteral("Caption"), tr(detail.caption),
-            boldBodyFont(), QPoint(twips(left), twips(kParagraphCaptionTop)));
+            boldBodyFont(), pixels(TwipsPoint{left, kParagraphCaptionTop}));
         auto *box = new QTextEdit(signSheet);
         box->setObjectName(name);
-        box->setGeometry(twipsRect(left, kParagraphTop, kParagraphSize.width(), kParagraphSize.height()));
+        box->setGeometry(pixels(TwipsRect{left, kParagraphTop, kParagraphSize.width, kParagraphSize.height}));
         box->setReadOnly(true);
         box->setAcceptRichText(false);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -167,15 +168,15 @@ void ResultWindow::buildDetail(std::size_t n)
     }
     const int top = kFirstLineTop + static_cast<int>(n) * kLineSpacing;
     controls.caption = textLabel(signSheet, name + QStringLiteral("Caption"), tr(detail.caption),
-        boldBodyFont(), QPoint(twips(kCaptionLeft), twips(top)));
+        boldBodyFont(), pixels(TwipsPoint{kCaptionLeft, top}));
     auto *value = new QLabel(signSheet);
     value->setObjectName(name);
     value->setFont(bodyFont());
-    value->move(twips(kValueLeft), twips(top));
+    value->move(pixels(TwipsPoint{kValueLeft, top}));
     if (detail.shape == DetailShape::TwoLines) {
         value->setWordWrap(true);
         value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        value->setGeometry(twipsRect(kValueLeft, top, kTwoLinesSize.width(), kTwoLinesSize.height()));
+        value->setGeometry(pixels(TwipsRect{kValueLeft, top, kTwoLinesSize.width, kTwoLinesSize.height}));
     }
     controls.line = value;
 }
@@ -212,7 +213,7 @@ void ResultWindow::buildMenus()
     QAction *exit = file->addAction(tr("E&xit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("exitAction"));
     exit->setShortcut(QKeySequence::Quit);
-    connect(addHelpMenu(this, m_desktop).about, &QAction::triggered, this, &ResultWindow::aboutRequested);
+    connect(addHelpMenu(this, m_desktop), &QAction::triggered, this, &ResultWindow::aboutRequested);
 }
 
 void ResultWindow::showSunSign()
@@ -264,10 +265,7 @@ void ResultWindow::save()
             tr("The reading could not be saved to %1.\n%2").arg(path, why), MessageIcon::Stop);
 }
 
-void ResultWindow::printReading()
-{
-    m_desktop.printDocument(*printableReading(m_reading.sign(), m_reading.signName()));
-}
+void ResultWindow::printReading() { m_desktop.printDocument(*printableReading(m_reading)); }
 
 void ResultWindow::exportPdf()
 {
@@ -276,7 +274,7 @@ void ResultWindow::exportPdf()
     if (path.isEmpty())
         return;
     QString why;
-    if (!writePdf(*printableReading(m_reading.sign(), m_reading.signName()), path, &why))
+    if (!writePdf(*printableReading(m_reading), path, &why))
         m_desktop.showMessage(
             tr("The reading could not be exported to %1.\n%2").arg(path, why), MessageIcon::Stop);
 }
@@ -286,7 +284,7 @@ void ResultWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     // The style decides where the tabs' pages begin, which is known once they are laid out:
     // the sheets move by the difference, so that their controls keep their places.
-    const QPoint page = tabs->currentWidget()->mapTo(centralWidget(), QPoint());
+    const QPoint page = tabs->currentWidget()->mapTo(tabs->parentWidget(), QPoint());
     for (QWidget *sheet : {signSheet, reportSheet})
         sheet->move(pixels(kSheetOrigin) - page);
 }

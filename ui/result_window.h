@@ -31,7 +31,6 @@ public:
     // details, traits and picture on the first tab and its bead report, locked against
     // editing, on the second.
     void showReading(const Reading &reading);
-    const Reading &reading() const { return m_reading; }
 
 signals:
     // "&Back": the main window again, in place of this one.

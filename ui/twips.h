@@ -9,11 +9,6 @@ namespace karunel {
 // Fixed layouts are given in twips: 15 twips make one device-independent pixel at 96 dpi.
 constexpr int twips(int value) { return (value >= 0 ? value + 7 : value - 7) / 15; }
 
-inline QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(twips(left), twips(top), twips(width), twips(height));
-}
-
 // A control's place in a fixed layout, in twips: its left and top edges in its container,
 // its width and height.
 struct TwipsRect {
@@ -35,7 +30,10 @@ struct TwipsSize {
     int height;
 };
 
-inline QRect pixels(const TwipsRect &r) { return twipsRect(r.left, r.top, r.width, r.height); }
+inline QRect pixels(const TwipsRect &r)
+{
+    return {twips(r.left), twips(r.top), twips(r.width), twips(r.height)};
+}
 inline QPoint pixels(const TwipsPoint &p) { return {twips(p.left), twips(p.top)}; }
 inline QSize pixels(const TwipsSize &s) { return {twips(s.width), twips(s.height)}; }
 

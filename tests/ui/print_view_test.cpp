@@ -178,7 +178,7 @@ private slots:
 
     void paperColoursAreDark()
     {
-        const auto document = printableReading(sunSignTable()[4], QStringLiteral("Leo"));
+        const auto document = printableReading(readingOf(QStringLiteral("Leo")));
         int pictures = 0;
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
             for (auto it = block.begin(); !it.atEnd(); ++it) {

@@ -72,7 +72,7 @@ private slots:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        program().openReading(path);
+        program().openHandedOver({path}, {});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!opens) {
             QCOMPARE(m_desktop.messageTexts(), QStringList{"Please Check The File."});

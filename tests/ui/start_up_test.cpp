@@ -239,8 +239,6 @@ private slots:
             break;
         }
         m_desktop.answers = {MessageAnswer::Yes};
-
-        QTemporaryDir dir;
         {
             const NoWaitGuard guard(blocking || damage == SettingsDamage::Huge ? 5 : 0);
             program().start();
@@ -264,7 +262,6 @@ private slots:
 
     void secondStartSaysSoAndEnds()
     {
-        QTemporaryDir dir;
         SingleInstance running(lockPath());
         QVERIFY(running.tryToRun());
         QFile::remove(settingsFilePath());
