@@ -8,10 +8,15 @@
 #include "result_window.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QtGlobal>
+
+#include <memory>
 
 namespace karunel {
 
@@ -32,6 +37,34 @@ inline bool isAbove(const QWidget *upper, const QWidget *lower)
     return children.indexOf(upper) > children.indexOf(lower);
 }
 
+// A program on a desktop, its lock in a folder of its own (taken only if it starts), made
+// afresh on demand.
+class FreshProgram {
+public:
+    explicit FreshProgram(Desktop &desktop) : m_desktop(desktop) { renew(); }
+
+    Program &program() { return *m_program; }
+    QString lockPath() const { return m_lockFolder.filePath(QStringLiteral("Karunel.lock")); }
+
+    // Every window goes with the program that made them, without its close handling.
+    void discard()
+    {
+        m_program.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Then a fresh program takes its place.
+    void renew()
+    {
+        discard();
+        m_program = std::make_unique<Program>(m_desktop, lockPath());
+    }
+
+private:
+    Desktop &m_desktop;
+    QTemporaryDir m_lockFolder;
+    std::unique_ptr<Program> m_program;
+};
+
 // The reading of a sign of the table, by its English name.
 inline Reading readingOf(const QString &sign)
 {
@@ -47,6 +80,23 @@ inline ResultWindow &shownReading(Program &program, const QString &sign)
     ResultWindow &result = program.showReading(readingOf(sign));
     result.show();
     return result;
+}
+
+// The program's windows, as a test names them.
+enum class Window { Main, Result, Closing };
+
+// The window, made if it is not (the result window with a reading of the sign, shown).
+inline QWidget &madeWindow(Program &program, Window window, const QString &sign = QStringLiteral("Leo"))
+{
+    switch (window) {
+    case Window::Main:
+        return program.ensureMainWindow();
+    case Window::Result:
+        return shownReading(program, sign);
+    case Window::Closing:
+        break;
+    }
+    return program.ensureClosingScreen();
 }
 
 // A name and a date of birth entered in the main window, as a person picks them.

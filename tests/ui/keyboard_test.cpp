@@ -15,9 +15,6 @@ using namespace karunel;
 
 namespace {
 
-// The window a key is pressed in.
-enum class Window { Main, Result, Closing };
-
 // The program's state after a key, as a person would see it.
 struct Outcome {
     int openDialogs = 0;
@@ -75,18 +72,7 @@ private:
     // The window, loaded, shown and active; the result window with a reading.
     QWidget *activeWindowOf(Window which)
     {
-        QWidget *window = nullptr;
-        switch (which) {
-        case Window::Main:
-            window = &program().ensureMainWindow();
-            break;
-        case Window::Result:
-            window = &shownReading(program(), QStringLiteral("Leo"));
-            break;
-        case Window::Closing:
-            window = &program().ensureClosingScreen();
-            break;
-        }
+        QWidget *window = &madeWindow(program(), which);
         window->show();
         QApplication::setActiveWindow(window);
         window->activateWindow();

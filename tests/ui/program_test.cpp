@@ -284,7 +284,7 @@ private slots:
         SingleInstance next(lockPath());
         QVERIFY(!next.tryToRun());
 
-        m_program.reset();
+        m_fresh->discard();
         QVERIFY(next.tryToRun());
     }
 

@@ -8,7 +8,6 @@
 #include <QClipboard>
 #include <QProcess>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -55,14 +54,13 @@ class ClipboardTest : public QObject {
 
 private:
     QtDesktop m_desktop;
-    QTemporaryDir m_lockFolder;
-    Program m_program{m_desktop, m_lockFolder.filePath(QStringLiteral("Karunel.lock"))};
+    FreshProgram m_fresh{m_desktop};
 
 private slots:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        QVERIFY(QTest::qWaitForWindowExposed(&shownReading(m_program, QStringLiteral("Libra"))));
+        QVERIFY(QTest::qWaitForWindowExposed(&shownReading(m_fresh.program(), QStringLiteral("Libra"))));
     }
 
     void boxes_data()
@@ -78,13 +76,13 @@ private slots:
     {
         QFETCH(int, tab);
         QFETCH(QString, box);
-        ResultWindow *result = m_program.resultWindow();
+        ResultWindow *result = m_fresh.program().resultWindow();
         control<QTabWidget>(result, "tabs").setCurrentIndex(tab);
         QTextEdit *edit = &control<QTextEdit>(result, qPrintable(box));
 
         copyFromAnotherProgram(QStringLiteral("kept from another program"));
         touch(edit->viewport());
-        m_program.showReading(readingOf(QStringLiteral("Libra")));
+        m_fresh.program().showReading(readingOf(QStringLiteral("Libra")));
         QCOMPARE(clipboardSeenOutside(), QStringLiteral("kept from another program"));
 
         edit->selectAll();
