@@ -377,8 +377,8 @@ QString readStoredSetting(const QString &key)
     const std::optional<Content> content = place ? readPlace(*place) : std::nullopt;
     QString value;
     if (content)
-        throughQSettings(
-            content->bytes, [&](QSettings &settings) { value = settings.value(settingsKey(key)).toString(); });
+        throughQSettings(content->bytes,
+            [&](const QSettings &settings) { value = settings.value(settingsKey(key)).toString(); });
     return unscrambleText(value);
 }
 

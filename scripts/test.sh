@@ -4,8 +4,9 @@
 #   1. the engine alone, without Qt;
 #   2. everything with AddressSanitizer and UndefinedBehaviorSanitizer (leaks count);
 #   3. the fuzz targets, each for a bounded time (clang's libFuzzer);
-#   4. the normal build: every test, the end-to-end tests on a private X server, the
-#      installed tree, the Debian package and the static checks. Its CTest summary closes
+#   4. the normal build: every test, the end-to-end tests on a private X server and on
+#      headless Wayland compositors, the installed tree, the Debian package and the static
+#      checks. Its CTest summary closes
 #      the output.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -58,11 +58,10 @@ Tones tonesOf(const QString &element)
     return {QColor(0, 24, 70), QColor(90, 190, 255)};
 }
 
-QFont fontOf(qreal pixelSize, bool bold)
+QFont fontOf(qreal pixelSize)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(qRound(pixelSize));
-    font.setBold(bold);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
@@ -71,7 +70,7 @@ QFont fontOf(qreal pixelSize, bool bold)
 QPainterPath glyphPath(char16_t glyph, qreal size, QPointF centre)
 {
     QPainterPath path;
-    path.addText(0, 0, fontOf(200, false), QString(QChar(glyph)));
+    path.addText(0, 0, fontOf(200), QString(QChar(glyph)));
     const QRectF box = path.boundingRect();
     const qreal scale = size / std::max(box.width(), box.height());
     QTransform t;

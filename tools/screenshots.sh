@@ -6,9 +6,6 @@
 set -eu
 # What it needs, installed where missing (as root, or through sudo).
 bash "$(dirname "$0")/../scripts/install-deps.sh" screenshots
-for tool in Xvfb openbox xdotool import bc pdftoppm; do
-    command -v "$tool" >/dev/null || { echo "needs $tool (xvfb, openbox, xdotool, imagemagick, bc, poppler-utils, faketime)" >&2; exit 1; }
-done
 faketime=$(find /usr/lib -name libfaketimeMT.so.1 -print -quit)
 [ -n "$faketime" ] || { echo "needs libfaketime (faketime)" >&2; exit 1; }
 karunel=$(realpath "$1")
@@ -43,8 +40,8 @@ exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 2560x2048x24 -nolisten tcp >/dev/null 2>&1 &
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
-openbox >/dev/null 2>&1 &
-sleep 0.5
+openbox --startup "touch $work/wm-ready" >/dev/null 2>&1 &
+for _ in $(seq 100); do [ -e "$work/wm-ready" ] && break; sleep 0.1; done
 
 window() { # the newest visible window whose title matches
     for _ in $(seq 100); do
@@ -68,10 +65,14 @@ if [ "$scale" = 1 ]; then
     # The open dialog, Qt's own, in the reader's language.
     xdotool windowactivate --sync "$main"
     xdotool key ctrl+o
-    sleep 1
-    shoot "$(xdotool getactivewindow)" open-dialog
+    for _ in $(seq 100); do
+        dialog=$(xdotool getactivewindow 2>/dev/null || true)
+        [ -n "$dialog" ] && [ "$dialog" != "$main" ] && break
+        sleep 0.1
+    done
+    shoot "$dialog" open-dialog
     xdotool key Escape
-    sleep 0.5
+    for _ in $(seq 100); do xdotool getwindowname "$dialog" >/dev/null 2>&1 || break; sleep 0.1; done
 fi
 xdotool windowactivate --sync "$main"
 # 21 March 1990: the month is chosen by its place in the list, whatever its shown name.

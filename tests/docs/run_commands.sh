@@ -95,7 +95,9 @@ run_started() { # block file
     fi
     QT_QPA_PLATFORM=offscreen setsid bash -e -o pipefail "$1" </dev/null &
     local pid=$! waited=0
-    while kill -0 "$pid" 2>/dev/null; do
+    # The first build takes minutes; a command that waits on something that never comes does
+    # not keep CI waiting for ever.
+    while kill -0 "$pid" 2>/dev/null && [ "$waited" -lt 1800 ]; do
         if socket_there; then
             echo "run_commands: Karunel is up after $waited s; ending it"
             kill -TERM -- "-$pid" 2>/dev/null
@@ -108,16 +110,21 @@ run_started() { # block file
         sleep 1
         waited=$((waited + 1))
     done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -TERM -- "-$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+        echo "run_commands: Karunel was not up after $waited s" >&2
+        return 1
+    fi
     wait "$pid"
     local status=$?
     echo "run_commands: the command ended (status $status) before Karunel was up" >&2
     return 1
 }
 
-ran=0
+n=0
 while IFS=$'\t' read -r file line_no mark; do
-    n=$((ran + 1))
-    ran=$n
+    n=$((n + 1))
     case $mark in "$want" | "$want starts") ;; *) continue ;; esac
     echo "== docs: $file:$line_no"
     sed 's/^/   $ /' "$blocks/$n"

@@ -23,19 +23,18 @@ expect() { # name, expected status, expected output pattern (grep -E), command..
 }
 
 escaped=${version//./\\.}
+# A start that aborted would leave a core file behind.
+ulimit -c 0
 expect "--version prints the project's version" 0 "^Karunel $escaped\$" "${no_display[@]}" "$karunel" --version
 expect "-v prints it too" 0 "^Karunel $escaped\$" "${no_display[@]}" "$karunel" -v
 expect "--help prints the usage" 0 '^Usage: .*Karunel \[options\] \[reading\]$' "${no_display[@]}" "$karunel" --help
 expect "-h prints it too" 0 '^  reading +A saved reading' "${no_display[@]}" "$karunel" -h
 expect "Qt's own options stand beside them" 0 "^Karunel $escaped\$" \
     "${no_display[@]}" "$karunel" -reverse -platform xcb --version
-# Qt's -reverse is one word, not -r -e -v ...: the program goes on towards its windows, which
-# it cannot open here, with no version printed.
-expect "-reverse is Qt's option, not a request for the version" 1 "graphical session" \
-    "${no_display[@]}" "$karunel" -reverse
 # Without a display, and with no platform named, every start that would open windows says so
-# in one line and ends with status 1, before Qt is asked for one (which would abort).
-ulimit -c 0
+# in one line and ends with status 1, before Qt is asked for one (which would abort). Qt's
+# -reverse is one word, not -r -e -v ...: it too goes on towards the windows, with no version
+# printed.
 session_line='^Karunel needs a graphical session \(X11 or Wayland\): neither DISPLAY nor WAYLAND_DISPLAY is set\.$'
 for arguments in "" "-reverse" "-style Fusion" "-session 1234" "-nograb -sync" "reading.bsr" "-reverse reading.bsr"; do
     # shellcheck disable=SC2086 # the words of each case are its arguments

@@ -4,7 +4,7 @@
 #   sway.sh KARUNEL DESKTOP_ENTRY
 #  - every toplevel names the desktop entry as its app id;
 #  - every window whose size is fixed states min = max, the whole window;
-#  - every dialog and message box is a transient of a program window (set_parent, not nil);
+#  - a message box is a transient of a program window (set_parent, not nil);
 #  - a reading handed over with an activation token brings the running copy forward
 #    (xdg_activation_v1.activate with that token).
 # sway refuses to run as root: as root the test runs sway and the program as nobody, in a
@@ -61,17 +61,8 @@ if [ -z "$socket" ]; then
     echo "SKIP   : sway did not start"; tail -n 5 "$work/sway.log"; exit 77
 fi
 
-passed=0
-failed=0
-check() {
-    local name=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1)); echo "PASS   : $name"
-    else
-        failed=$((failed + 1)); echo "FAIL!  : $name"
-    fi
-}
+# shellcheck source-path=SCRIPTDIR source=../support/checks.sh
+source "$(dirname "$0")/../support/checks.sh"
 
 # Starts the program as the user with its protocol traffic in the given log; its id in $started.
 started=
@@ -85,16 +76,12 @@ start_karunel() {
 }
 extra_env=()
 # Waits until the log holds a line matching the pattern (up to ten seconds).
-wait_for() {
-    local log=$1 pattern=$2
-    for _ in $(seq 100); do
-        grep -qE "$pattern" "$log" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
+wait_for() { wait_until grep -qE "$2" "$1"; }
 # The requests a client sent, one "object.request(arguments)" a line.
 requests() { sed -n 's/^\[[ 0-9.]*\]  -> //p' "$1"; }
+# True once the client has made at least this many toplevels.
+toplevels_at_least() { [ "$(requests "$1" | grep -c 'get_toplevel(')" -ge "$2" ]; }
+not_alive() { ! kill -0 "$1" 2>/dev/null; }
 
 # Every toplevel names the desktop entry.
 app_ids_match() {
@@ -104,10 +91,11 @@ app_ids_match() {
     [ "$toplevels" -gt 0 ] && [ "$toplevels" -eq "$named" ] \
         || { echo "  $toplevels toplevels, $named named \"$app_id\""; requests "$log" | grep set_app_id; return 1; }
 }
-# Every toplevel's last stated min and max size are equal and not zero.
+# Every toplevel's last stated min and max size are equal and not zero, for this many
+# toplevels at least.
 fixed_sizes() {
     local log=$1
-    requests "$log" | awk '
+    requests "$log" | awk -v expected="$2" '
         match($0, /^xdg_toplevel@[0-9]+\.set_(min|max)_size\([0-9]+, [0-9]+\)/) {
             split($0, a, /[@.(), ]+/); key = a[2]; kind = a[3]; size = a[4] "x" a[5]
             if (kind == "set_min_size") min[key] = size; else max[key] = size
@@ -115,7 +103,8 @@ fixed_sizes() {
         END {
             bad = 0; n = 0
             for (k in min) { n++; if (min[k] != max[k] || min[k] ~ /^0x|x0$/) { print "  toplevel " k ": min " min[k] ", max " max[k]; bad = 1 } }
-            exit (bad || n == 0)
+            if (n < expected) print "  " n " toplevels state their sizes, not " expected
+            exit (bad || n < expected)
         }'
 }
 # The given number of toplevels (at least) name a parent that is not nil.
@@ -133,14 +122,9 @@ chmod 644 "$work"/*.bsr
 # The main window, then a reading opened at start: the result window.
 start_karunel "$work/first.log" "$work/leo.bsr"
 first=$started
-wait_for "$work/first.log" 'xdg_surface@[0-9]+\.get_toplevel.*' && wait_for "$work/first.log" 'set_app_id'
-# Both windows are up once two toplevels are committed with a buffer.
-for _ in $(seq 100); do
-    [ "$(requests "$work/first.log" | grep -c 'get_toplevel(')" -ge 2 ] && break
-    sleep 0.1
-done
+wait_until toplevels_at_least "$work/first.log" 2
 check "every toplevel names the desktop entry (app id $app_id)" app_ids_match "$work/first.log"
-check "main and result windows state min = max" fixed_sizes "$work/first.log"
+check "main and result windows state min = max" fixed_sizes "$work/first.log" 2
 
 # A second start that names a reading, with the launcher's activation token: the running copy
 # shows it and asks to be activated with that token.
@@ -148,39 +132,24 @@ extra_env=(XDG_ACTIVATION_TOKEN=karunel-test-token)
 start_karunel "$work/second.log" "$work/leo.bsr"
 second=$started
 extra_env=()
-for _ in $(seq 100); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
+wait_until not_alive "$second"
 activated() { wait_for "$work/first.log" 'xdg_activation_v1@[0-9]+\.activate\("karunel-test-token", wl_surface@'; }
 check "a handoff with a token activates the running copy" activated
 
 # Closing the main window brings up the closing screen: fixed, and a transient of a window
 # of the program where the compositor cannot keep it in front otherwise.
-closing_up() {
-    for _ in $(seq 100); do
-        [ "$(requests "$work/first.log" | grep -c 'get_toplevel(')" -ge 3 ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
 # The compositor closes the program's windows (as their close box would).
 SWAYSOCK=$(find "$runtime" -maxdepth 1 -name 'sway-ipc.*' -type s | head -n1)
 run_as_user env SWAYSOCK="$SWAYSOCK" swaymsg "[app_id=\"$app_id\"] kill" >"$work/swaymsg.log" 2>&1
-check "the closing screen comes up" closing_up
-check "every window states min = max, the closing screen too" fixed_sizes "$work/first.log"
+check "the closing screen comes up" wait_until toplevels_at_least "$work/first.log" 3
+check "every window states min = max, the closing screen too" fixed_sizes "$work/first.log" 3
 kill "$first" 2>/dev/null
 wait "$first" 2>/dev/null
 
 # A file that is no reading: a message box, a transient of the main window.
 start_karunel "$work/box.log" "$work/junk.bsr"
-boxed() {
-    for _ in $(seq 100); do
-        [ "$(requests "$work/box.log" | grep -c 'get_toplevel(')" -ge 2 ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-check "a message box comes up for a file that is no reading" boxed
+check "a message box comes up for a file that is no reading" wait_until toplevels_at_least "$work/box.log" 2
 check "the message box is a transient of a program window" transients "$work/box.log" 1
 check "its app id is the desktop entry's" app_ids_match "$work/box.log"
 
-echo "Totals: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish_checks

@@ -51,17 +51,8 @@ openbox --startup "touch $work/wm-ready" >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -e "$work/wm-ready" ] && break; sleep 0.1; done
 
-passed=0
-failed=0
-check() {
-    local name=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1)); echo "PASS   : $name"
-    else
-        failed=$((failed + 1)); echo "FAIL!  : $name"
-    fi
-}
+# shellcheck source-path=SCRIPTDIR source=../support/checks.sh
+source "$(dirname "$0")/../support/checks.sh"
 
 started=""
 start_karunel() { # arguments go to the program; its id goes to $started, its stderr to $work/stderr
@@ -241,7 +232,7 @@ fi
 # font that cannot shape it (which it reports on stderr).
 LANGUAGE=hi LANG=hi_IN.UTF-8 start_karunel; hindi=$started
 check "a start in Hindi shows its main window" test -n "$(window_of "$hindi" "$main_window")"
-check "and says nothing of fonts on stderr" test "$(grep -c 'OpenType support missing' "$work/stderr")" -eq 0
+check "and says nothing of fonts on stderr" not grep -q 'OpenType support missing' "$work/stderr"
 kill -9 "$hindi"
 wait "$hindi" 2>/dev/null
 
@@ -400,5 +391,4 @@ press "$box" Escape
 check "after the reminder, the reading opens" quiet window_of_width "$reminded" "$result_width"
 stop "$reminded"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish_checks
