@@ -37,9 +37,9 @@ struct ListeningHandoff {
     bool listening = handoff.listen();
 };
 
-// True once the start has its answer, or has given up.
-template <typename Outcome>
-bool isOver(const std::future<Outcome> &handing)
+// True once the start has its answer, or has given up (a future or a shared one).
+template <typename Future>
+bool isOver(const Future &handing)
 {
     return handing.wait_for(std::chrono::seconds::zero()) == std::future_status::ready;
 }

@@ -133,7 +133,8 @@ private slots:
         const auto before = openSockets();
         std::optional<qsizetype> duringTheBox;
 
-        auto handing = handOverElsewhere(running.socket, junk);
+        // Shared: the box may come up after the test has read the answer, and waits on it again.
+        const auto handing = handOverElsewhere(running.socket, junk).share();
         // The start has its answer before the box, so it has let go of its end by then too.
         m_desktop.whileMessageShows = [&] {
             handing.wait();
