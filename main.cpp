@@ -21,6 +21,7 @@ int main(int argc, char *argv[])
     karunel::FontConfigurationAhead fonts;
     karunel::skipUnusedWaylandGraphics();
     QApplication app(argc, argv);
+    karunel::drawWaylandFramesWithoutGl();
     // Its windows belong to its desktop entry (Wayland's app id, start-up feedback).
     QGuiApplication::setDesktopFileName(karunel::programDesktopId());
     // The run ends when the closing screen is left, not when a window closes.

@@ -7,12 +7,12 @@
 
 namespace karunel {
 
-QStringList printModuleFolders()
+QStringList programModuleFolders()
 {
-    // Installed, the module sits in the program's library folder, found from the program's
+    // Installed, the modules sit in the program's library folder, found from the program's
     // own folder (so a copy installed anywhere finds its own); built, beside the program.
     const QString programFolder = QCoreApplication::applicationDirPath();
-    return {QDir::cleanPath(programFolder + QLatin1Char('/') + QLatin1String(KARUNEL_PRINT_MODULE_FROM_BINDIR)),
+    return {QDir::cleanPath(programFolder + QLatin1Char('/') + QLatin1String(KARUNEL_MODULES_FROM_BINDIR)),
         programFolder};
 }
 

@@ -19,8 +19,8 @@ using PrintWithDialog = bool (*)(const QTextDocument &document, const QPageSize 
 inline constexpr char kPrintEntryName[] = "karunelPrintWithDialog";
 inline constexpr char kPrintModuleName[] = "karunel_print.so";
 
-// The folders an installed or a built program finds its module in, first to last.
-QStringList printModuleFolders();
+// The folders an installed or a built program finds its modules in, first to last.
+QStringList programModuleFolders();
 
 // The entry of the module in the first of these folders that holds it; null when none does.
 // Loaded once and kept.

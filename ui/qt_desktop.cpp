@@ -124,11 +124,11 @@ QString QtDesktop::openFileName(const FileDialogRequest &request)
 
 bool QtDesktop::printDocument(const QTextDocument &document)
 {
-    static const PrintWithDialog print = loadPrintModule(printModuleFolders());
+    static const PrintWithDialog print = loadPrintModule(programModuleFolders());
     if (!print) {
         // Only a broken install lacks it; the program goes on without printing.
         qWarning("Karunel: no %s in %s", kPrintModuleName,
-            qPrintable(printModuleFolders().join(QStringLiteral(", "))));
+            qPrintable(programModuleFolders().join(QStringLiteral(", "))));
         return false;
     }
     return print(document, paperForLocale(), dialogParent());

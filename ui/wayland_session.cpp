@@ -1,6 +1,13 @@
 #include "wayland_session.h"
 
+#include "print_module.h"
+
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QPluginLoader>
 #include <QtGlobal>
 
 #include <cstdint>
@@ -94,6 +101,26 @@ bool startsOnWayland()
     return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
 }
 
+// The folder to add to Qt's plugin folders for the frames module, or empty where it is not.
+QString framesModuleFolder()
+{
+#ifdef KARUNEL_WAYLAND_FRAMES_MODULE
+    // The module binds to Qt's Wayland client as this version lays it out.
+    if (qstrcmp(qVersion(), QT_VERSION_STR) != 0)
+        return {};
+    for (const QString &folder : programModuleFolders()) {
+        QString plugins = QDir(folder).filePath(QStringLiteral("plugins"));
+        QPluginLoader module(QDir(plugins).filePath(
+            QStringLiteral("wayland-graphics-integration-client/" KARUNEL_WAYLAND_FRAMES_MODULE)));
+        // Loaded here as Qt will load it (the same library, kept), so that Qt is never told of a
+        // module it then cannot load: its frames would be gone.
+        if (module.instance())
+            return plugins;
+    }
+#endif
+    return {};
+}
+
 } // namespace
 
 void skipUnusedWaylandGraphics()
@@ -105,6 +132,25 @@ void skipUnusedWaylandGraphics()
         return;
     if (compositorDrawsFrames())
         qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+}
+
+void drawWaylandFramesWithoutGl()
+{
+    constexpr char kIntegration[] = "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION";
+    // Without frames of Qt's own, Qt never asks for an integration.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+        || qEnvironmentVariableIntValue("QT_WAYLAND_DISABLE_WINDOWDECORATION") != 0
+        || qEnvironmentVariableIsSet(kIntegration))
+        return;
+    const QString plugins = framesModuleFolder();
+    if (plugins.isEmpty())
+        return;
+    QCoreApplication::addLibraryPath(plugins);
+    // Qt picks its integration once, at the first question about GL, and reads the choice from
+    // the environment; the variable is gone again before any program is started from here.
+    qputenv(kIntegration, "karunel-shared-memory");
+    QOpenGLContext::supportsThreadedOpenGL();
+    qunsetenv(kIntegration);
 }
 
 } // namespace karunel

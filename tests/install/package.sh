@@ -73,11 +73,14 @@ test -n "$module_folder" && test -s "$usr/bin/$module_folder/karunel_print.so" \
     || { echo "the print module is not in the folder the program looks in ($module_folder)" >&2; exit 1; }
 ! readelf -d "$usr/bin/Karunel" | grep -qF libQt6PrintSupport \
     || { echo "the program links Qt's print support, which its module should bring" >&2; exit 1; }
+# So is the Wayland frames module, in the folder layout Qt looks for plugins in.
+frames_module=$usr/bin/$module_folder/plugins/wayland-graphics-integration-client/karunel_wayland_frames.so
+test -s "$frames_module" || { echo "the Wayland frames module is not beside the print module" >&2; exit 1; }
 owner_of() { # the package that holds a file, by the path dpkg knows it under
     { dpkg -S "$1" 2>/dev/null || dpkg -S "$(realpath "$1")"; } | head -n1 | cut -d: -f1
 }
 # Every library the program and its module name comes from a package that Depends names.
-for binary in "$usr/bin/Karunel" "$usr/bin/$module_folder/karunel_print.so"; do
+for binary in "$usr/bin/Karunel" "$usr/bin/$module_folder/karunel_print.so" "$frames_module"; do
     loaded=$(ldd "$binary")
     for soname in $(readelf -d "$binary" | grep -oP '\(NEEDED\).*\[\K[^]]+'); do
         # "name => path", or the dynamic loader's own line: "/path/name (address)".
