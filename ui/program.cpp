@@ -10,6 +10,7 @@
 #include "result_window.h"
 #include "saved_reading.h"
 #include "update_reminder.h"
+#include "x11_startup.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -215,6 +216,10 @@ void Program::bringReadingForward(const Reading &reading, const QString &activat
     if (!activationToken.isEmpty() && onWayland())
         qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
     result.activateWindow();
+    // On X11 it is the launcher's start-up id: the window comes forward under it, and the
+    // launcher's feedback for the start that handed the reading over ends.
+    if (!activationToken.isEmpty())
+        finishX11Start(result, activationToken);
 }
 
 void Program::showAbout()

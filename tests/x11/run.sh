@@ -163,11 +163,21 @@ check "the main window's class is the menu entry's StartupWMClass" \
 
 # A reading named at a start while an instance runs opens in that instance; the start ends
 # without a window or a word. A file that holds no reading gets the open command's message
-# in the running instance.
+# in the running instance. The start came from a launcher with start-up feedback: the window
+# showing the reading takes the launcher's start-up id, and ends the feedback (the messages
+# to the root window, which xev reports by their type).
 printf 'tjQ\r\n' >"$work/leo.bsr"
-start_karunel "$work/leo.bsr"; third=$started
+xev -root -event property >"$work/root-events" 2>&1 &
+pids+=($!)
+startup_id=launcher-1_TIME1000
+DESKTOP_STARTUP_ID=$startup_id start_karunel "$work/leo.bsr"; third=$started
 check "a reading named while an instance runs: that start ends with status 0" ended_with "$third" 0
 check "the running instance shows the reading" quiet window_of_width "$first" "$result_width"
+shown=$(shown_with_width "$first" "$result_width")
+check "the window showing it takes the launcher's start-up id" \
+    test "$(xprop -id "$shown" _NET_STARTUP_ID)" = "_NET_STARTUP_ID(UTF8_STRING) = \"$startup_id\""
+feedback_ended() { grep -A1 "window $(printf '0x%x' "$shown")," "$work/root-events" | grep -q _NET_STARTUP_INFO_BEGIN; }
+check "and ends the launcher's start-up feedback" wait_until feedback_ended
 printf 'junk' >"$work/junk.bsr"
 start_karunel "$work/junk.bsr"; fourth=$started
 check "a bad reading named while an instance runs: that start ends with status 0" ended_with "$fourth" 0
