@@ -137,8 +137,9 @@ void skipUnusedWaylandGraphics()
 void drawWaylandFramesWithoutGl()
 {
     constexpr char kIntegration[] = "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION";
-    // Without frames of Qt's own, Qt never asks for an integration.
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+    // Only Qt's plain Wayland platform: "wayland-egl" and the like bring their integration with
+    // them. Without frames of Qt's own, Qt never asks for one.
+    if (QGuiApplication::platformName() != QLatin1String("wayland")
         || qEnvironmentVariableIntValue("QT_WAYLAND_DISABLE_WINDOWDECORATION") != 0
         || qEnvironmentVariableIsSet(kIntegration))
         return;
