@@ -1,6 +1,7 @@
 #include "wayland_session.h"
 
 #include "print_module.h"
+#include "runtime_library.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -12,16 +13,13 @@
 
 #include <cstdint>
 #include <cstring>
-#include <dlfcn.h>
 
 namespace karunel {
 namespace {
 
-// The few calls of the Wayland client library that a look at the compositor's globals needs,
-// looked up at run time: the library is there whenever Qt's Wayland plugin is, and a start on
-// X11 never loads it.
+// The few calls of the Wayland client library that a look at the compositor's globals needs.
 struct WaylandClient {
-    void *library = nullptr;
+    RuntimeLibrary library{"libwayland-client.so.0"};
     void *(*connect)(const char *) = nullptr;
     void (*disconnect)(void *) = nullptr;
     int (*roundtrip)(void *) = nullptr;
@@ -32,24 +30,11 @@ struct WaylandClient {
 
     bool load()
     {
-        library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!library)
-            return false;
-        connect = reinterpret_cast<decltype(connect)>(dlsym(library, "wl_display_connect"));
-        disconnect = reinterpret_cast<decltype(disconnect)>(dlsym(library, "wl_display_disconnect"));
-        roundtrip = reinterpret_cast<decltype(roundtrip)>(dlsym(library, "wl_display_roundtrip"));
-        marshalConstructor =
-            reinterpret_cast<decltype(marshalConstructor)>(dlsym(library, "wl_proxy_marshal_constructor"));
-        addListener = reinterpret_cast<decltype(addListener)>(dlsym(library, "wl_proxy_add_listener"));
-        destroy = reinterpret_cast<decltype(destroy)>(dlsym(library, "wl_proxy_destroy"));
-        registryInterface = dlsym(library, "wl_registry_interface");
-        return connect && disconnect && roundtrip && marshalConstructor && addListener && destroy
-            && registryInterface;
-    }
-    ~WaylandClient()
-    {
-        if (library)
-            dlclose(library);
+        return library.find(connect, "wl_display_connect") && library.find(disconnect, "wl_display_disconnect")
+            && library.find(roundtrip, "wl_display_roundtrip")
+            && library.find(marshalConstructor, "wl_proxy_marshal_constructor")
+            && library.find(addListener, "wl_proxy_add_listener") && library.find(destroy, "wl_proxy_destroy")
+            && library.find(registryInterface, "wl_registry_interface");
     }
 };
 

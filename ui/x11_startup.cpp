@@ -1,5 +1,7 @@
 #include "x11_startup.h"
 
+#include "runtime_library.h"
+
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QWidget>
@@ -8,7 +10,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 
 namespace karunel {
 namespace {
@@ -16,56 +17,38 @@ namespace {
 // The longest start-up id taken: launchers make ids of a few dozen characters.
 constexpr qsizetype kLongestStartupId = 1024;
 
-// The few calls of the X protocol library (XCB) this needs, looked up at run time: the
-// library is there whenever Qt's X11 plugin is, and a start on Wayland never loads it.
+// The few calls of the X protocol library (XCB) this needs.
 struct Xcb {
     struct Cookie {
         // cppcheck-suppress unusedStructMember ; passed back to the library as it came
         unsigned int sequence;
     };
-    struct AtomReply {
+    // A reply's header and its first field: the atom of an atom's reply, the root of a tree's.
+    struct Reply {
         std::uint8_t responseType;
         std::uint8_t pad;
         std::uint16_t sequence;
         std::uint32_t length;
-        std::uint32_t atom;
-    };
-    struct TreeReply {
-        std::uint8_t responseType;
-        std::uint8_t pad;
-        std::uint16_t sequence;
-        std::uint32_t length;
-        std::uint32_t root;
+        std::uint32_t first;
     };
 
-    void *library = nullptr;
+    RuntimeLibrary library{"libxcb.so.1"};
     Cookie (*internAtom)(void *, std::uint8_t, std::uint16_t, const char *) = nullptr;
-    AtomReply *(*internAtomReply)(void *, Cookie, void **) = nullptr;
+    Reply *(*internAtomReply)(void *, Cookie, void **) = nullptr;
     Cookie (*queryTree)(void *, std::uint32_t) = nullptr;
-    TreeReply *(*queryTreeReply)(void *, Cookie, void **) = nullptr;
+    Reply *(*queryTreeReply)(void *, Cookie, void **) = nullptr;
     Cookie (*changeProperty)(void *, std::uint8_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint8_t,
         std::uint32_t, const void *) = nullptr;
     Cookie (*sendEvent)(void *, std::uint8_t, std::uint32_t, std::uint32_t, const char *) = nullptr;
     int (*flush)(void *) = nullptr;
 
-    template <typename Function>
-    bool find(Function &function, const char *name)
-    {
-        function = reinterpret_cast<Function>(dlsym(library, name));
-        return function != nullptr;
-    }
     bool load()
     {
-        library = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
-        return library && find(internAtom, "xcb_intern_atom") && find(internAtomReply, "xcb_intern_atom_reply")
-            && find(queryTree, "xcb_query_tree") && find(queryTreeReply, "xcb_query_tree_reply")
-            && find(changeProperty, "xcb_change_property") && find(sendEvent, "xcb_send_event")
-            && find(flush, "xcb_flush");
-    }
-    ~Xcb()
-    {
-        if (library)
-            dlclose(library);
+        return library.find(internAtom, "xcb_intern_atom")
+            && library.find(internAtomReply, "xcb_intern_atom_reply")
+            && library.find(queryTree, "xcb_query_tree") && library.find(queryTreeReply, "xcb_query_tree_reply")
+            && library.find(changeProperty, "xcb_change_property") && library.find(sendEvent, "xcb_send_event")
+            && library.find(flush, "xcb_flush");
     }
 };
 
@@ -89,21 +72,23 @@ constexpr std::uint32_t kSubstructureRedirectMask = 1U << 20;
 constexpr std::uint8_t kReplaceProperty = 0;
 constexpr std::uint32_t kFromApplication = 1; // _NET_ACTIVE_WINDOW's source: a program
 
+// The first field of a reply, which is then freed; 0 where the request failed.
+std::uint32_t firstFieldOf(Xcb::Reply *reply)
+{
+    const std::uint32_t first = reply ? reply->first : 0;
+    std::free(reply); // NOLINT(cppcoreguidelines-no-malloc): XCB's replies are the caller's to free
+    return first;
+}
+
 std::uint32_t atom(Xcb &xcb, void *connection, const char *name)
 {
-    Xcb::AtomReply *reply = xcb.internAtomReply(connection,
-        xcb.internAtom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const std::uint32_t found = reply ? reply->atom : 0;
-    std::free(reply); // NOLINT(cppcoreguidelines-no-malloc): XCB's replies are the caller's to free
-    return found;
+    return firstFieldOf(xcb.internAtomReply(connection,
+        xcb.internAtom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
 }
 
 std::uint32_t rootOf(Xcb &xcb, void *connection, std::uint32_t window)
 {
-    Xcb::TreeReply *reply = xcb.queryTreeReply(connection, xcb.queryTree(connection, window), nullptr);
-    const std::uint32_t root = reply ? reply->root : 0;
-    std::free(reply); // NOLINT(cppcoreguidelines-no-malloc): XCB's replies are the caller's to free
-    return root;
+    return firstFieldOf(xcb.queryTreeReply(connection, xcb.queryTree(connection, window), nullptr));
 }
 
 } // namespace
